@@ -1,0 +1,53 @@
+// Walks the nodes that are on screen, in drawing order. Drawing, hit tests and the harness all see the tree through
+// this.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace market {
+
+// What a node inherits from its ancestors, with its own settings applied.
+struct Placement {
+  Affine toCanvas;
+  Rect clip;  // on the canvas
+  float opacity = 1;
+  bool grey = false;
+  bool takesInput = true;
+};
+
+enum class Walk {
+  Drawing,  // skips what is faded out, and applies the pressed look
+  Hits,     // skips what takes no input; a transparent node can still be hit
+};
+
+// A node that lies this far from its parent is parked, and is skipped with all below it.
+inline constexpr float kParkedBeyond = 50000;
+
+template <Walk kWalk, class Visit>
+void WalkVisible(Node& node, Placement at, Visit&& visit) {
+  if (!node.Active()) return;
+  at.opacity *= node.Opacity();
+  at.takesInput &= node.TakesInput();
+  if (kWalk == Walk::Drawing ? at.opacity <= 0 : !at.takesInput) return;
+
+  const Affine local = node.ToParent();
+  if (std::abs(local.origin.x) > kParkedBeyond || local.Determinant() == 0) return;
+  at.toCanvas = at.toCanvas * local;
+  if (const float squeeze = node.Squeeze(); kWalk == Walk::Drawing && squeeze != 1) {
+    at.toCanvas = at.toCanvas * Affine::From(node.LocalRect().Center() * (1 - squeeze), 0, {squeeze, squeeze});
+  }
+  at.grey |= node.Grey();
+  if (node.Clips()) at.clip = at.clip.Intersection(at.toCanvas * node.LocalRect());
+  if (at.clip.Empty()) return;
+
+  visit(node, at);
+  for (Node* child : node.Children()) WalkVisible<kWalk>(*child, at, visit);
+}
+
+// `visit(Node&, const Placement&)` must not change the tree.
+template <Walk kWalk, class Visit>
+void WalkVisible(Node& root, Visit&& visit) {
+  WalkVisible<kWalk>(root, Placement{.clip = root.LocalRect()}, visit);
+}
+
+}  // namespace market
