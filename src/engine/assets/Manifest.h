@@ -1,0 +1,57 @@
+// The table of contents of one version of the package: its files, and the assets in them. The packer writes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace market {
+
+// The file that holds a package's version, and so names its manifest.
+inline constexpr char kVersionFile[] = "version.txt";
+inline constexpr std::string_view kPackageRoot = "Assets/Arts/";
+
+enum class AssetKind { Text, Template, Sprite, Atlas, Audio };
+
+struct FileEntry {
+  std::uint64_t size = 0;
+  std::string sha256;
+};
+
+struct SpriteEntry {
+  std::array<int, 2> page{};     // the page's width and height in pixels
+  std::array<int, 4> rect{};     // left, top, width and height in pixels
+  std::array<float, 2> size{};   // in canvas units
+  std::array<float, 4> slice{};  // left, top, right and bottom in canvas units
+};
+
+struct AssetEntry {
+  std::string location;
+  AssetKind kind = AssetKind::Text;
+  std::string group;
+  std::string file;  // an atlas has none of its own
+  SpriteEntry sprite;
+  float seconds = 0;  // of audio
+};
+
+struct Manifest {
+  std::map<std::string, FileEntry> files;
+  std::vector<AssetEntry> assets;
+  std::map<std::string, std::vector<std::string>> dependencies;  // from a group to the groups that it draws on
+
+  // A version is a hash of the manifest's text, so it vouches for the manifest as that does for the files.
+  static std::string VersionOf(std::string_view text);
+  // Throws unless `version` has the form of one.
+  static std::string FileName(std::string_view version);
+
+  // Throws, naming the file, if the text is not that of `version`, is malformed or names a file outside its folder.
+  static Manifest Parse(std::string_view text, std::string_view version);
+  // Reads the manifest that the version file of `folder` names.
+  static Manifest Read(const std::string& folder);
+  std::string ToText() const;
+};
+
+}  // namespace market
