@@ -15,13 +15,35 @@ struct Vertex {
   Color color;
 };
 
+// A character's outline. Halos are drawn before the rest of their mesh, so that none covers a neighbour, and each takes
+// on the alpha of one vertex, so that it fades with its character.
+struct Halo {
+  Rect rect, uv;
+  Color color;
+  int follows = 0;
+};
+
+// What the outline shader needs besides a vertex.
+struct OutlineChannels {
+  Rect uvBox;  // the picture's own part of its atlas; all around it counts as transparent
+  Color color;
+  Vec2 reach;  // the outline's width, in texture coordinates
+};
+
 struct Mesh {
   std::shared_ptr<const Texture> texture;  // none for plain colour
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;
+  std::vector<Halo> halos;
+  std::vector<OutlineChannels> outline;  // empty, or one for each vertex
+  // Above 0 the picture comes from the glyph atlas, and was made for this many pixels a unit.
+  float glyphScale = 0;
 
   void Clear() {
     texture.reset();
+    halos.clear();
+    outline.clear();
+    glyphScale = 0;
     vertices.clear();
     indices.clear();
   }

@@ -15,6 +15,8 @@ class Graphic : public Component {
   void MarkDirty();
   // Built by BuildMesh, then rewritten by the node's mesh effects in their order.
   const Mesh& GetMesh();
+  // Told before each drawing how many pixels one of the node's units covers.
+  virtual void PrepareToDraw(float /*pixelsPerUnit*/) {}
 
  protected:
   virtual void BuildMesh(Mesh& mesh) = 0;

@@ -1,0 +1,36 @@
+// Draws the stage with OpenGL ES 3. It is made after the Window, whose context it uses, and destroyed before it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+
+namespace market {
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  // Draws one frame for Window::Present to show. Answers the number of draw calls.
+  int Draw();
+
+  // Draws off screen, at the stage's window size.
+  Picture Capture();
+  // Captures into a file, and answers the number of draw calls. Throws, naming the file.
+  int SavePng(const std::string& file);
+
+  // Of the atlas pages that are loaded now.
+  std::size_t TextureBytes() const;
+
+ private:
+  struct Gpu;
+
+  std::unique_ptr<Gpu> _gpu;
+  DrawList _list;
+};
+
+}  // namespace market
