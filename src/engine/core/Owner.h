@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace market {
 
@@ -44,6 +45,7 @@ class Owner {
  private:
   template <class>
   friend class Weak;
+  friend class Node;  // retires its components along with itself
 
   template <class F>
   F Bound(F code) {

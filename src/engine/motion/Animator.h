@@ -44,11 +44,16 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  struct Target {
+    Weak<Node> node;
+    Vec2 rest;
+  };
+
   void AdvanceTo(float time);
   void Pose() const;
 
   std::vector<Clip> _clips;
-  std::vector<Weak<Node>> _targets;  // of the current clip's tracks
+  std::vector<std::vector<Target>> _targets;  // by clip and track
   std::string _initial;
   int _current = -1;
   int _run = 0;  // changes whenever a clip starts or stops

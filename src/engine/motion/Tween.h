@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,10 @@ class [[nodiscard]] Tween {
 
   // Delay and loops included.
   float Duration() const;
+
+  // Hands over the Then callback, for a player that calls it itself.
+  Action TakeDone() { return std::exchange(_done, {}); }
+  bool Endless() const { return _loops == kForever; }
 
   // Moves forward to `time`; gives up half-way as soon as `live` turns false. Answers whether the end was reached.
   bool Advance(float time, const std::function<bool()>& live);

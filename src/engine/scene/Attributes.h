@@ -25,14 +25,16 @@ class Attributes {
   template <class T>
   bool Read(std::string_view name, T& value) const {
     const std::string* text = Take(name);
-    if (text) Convert(name, *text, value);
-    return text != nullptr;
+    // An empty value counts as absent, so that a template's parameter can be optional.
+    if (!text || (text->empty() && !std::is_same_v<T, std::string>)) return false;
+    Convert(name, *text, value);
+    return true;
   }
 
   template <class T>
   bool Read(std::string_view name, T& value, std::initializer_list<std::pair<std::string_view, T>> choices) const {
     const std::string* text = Take(name);
-    if (!text) return false;
+    if (!text || text->empty()) return false;
     for (const auto& [word, choice] : choices) {
       if (word == *text) return value = choice, true;
     }

@@ -16,6 +16,9 @@ class Graphic;
 class Template;
 struct Element;
 
+// A node that lies this far from its parent is parked, and is neither drawn nor hit.
+inline constexpr float kParkedBeyond = 50000;
+
 enum class Inactive { Skip, Include };
 
 class Node final : public Owner {
@@ -169,6 +172,7 @@ class Node final : public Owner {
   void Adopt(Node& child);
   void LeaveParent();
   void Resolve();
+  void Reshaped();
   void RefreshActive();
   void ChildrenChanged();
   void RetireTree();

@@ -49,11 +49,12 @@ class Stage : public Service<Stage> {
   friend class Component;
   friend class Node;
 
+  static std::vector<Component*> ComponentsOf(const Node& top);
+  void RunPhase(bool Component::*wanted, void (Component::*phase)());
   void Dispose(Component& component);
   void Dispose(Node& node);
   void EmptyGraveyard();
 
-  std::unique_ptr<Node> _root;
   std::string _sceneName;
   std::vector<Weak<Node>> _kept;
   std::vector<Weak<Component>> _updating;
@@ -64,6 +65,7 @@ class Stage : public Service<Stage> {
   float _pixelsPerUnit = 1;
   int _nodeCount = 0;
   bool _changed = true;
+  std::unique_ptr<Node> _root;  // last, because nodes report to the fields above
 };
 
 }  // namespace market

@@ -20,9 +20,6 @@ enum class Walk {
   Hits,     // skips what takes no input; a transparent node can still be hit
 };
 
-// A node that lies this far from its parent is parked, and is skipped with all below it.
-inline constexpr float kParkedBeyond = 50000;
-
 template <Walk kWalk, class Visit>
 void WalkVisible(Node& node, Placement at, Visit&& visit) {
   if (!node.Active()) return;
