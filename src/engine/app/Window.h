@@ -46,6 +46,7 @@ class Window {
   struct Native;
 
   void Handle(const SDL_Event& event, WindowEvents& events);
+  void HandleWindowChange(int change, WindowEvents& events);
   void ResizeStage();
   void FollowTextField();
   Vec2 ToCanvas(int x, int y) const;

@@ -59,7 +59,6 @@ class DrawList {
   Batch& BatchFor(const Material& material, const Rect& area);
 
   Affine _canvasToWindow;
-  Rect _canvas;                 // in window pixels
   std::vector<Batch> _batches;  // those past the count keep their memory for later frames
   std::size_t _batchCount = 0;
   std::vector<Point> _points;

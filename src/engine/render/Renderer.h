@@ -2,19 +2,17 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Textures.h"
 
 namespace market {
 
 class Renderer {
  public:
-  Renderer();
-  ~Renderer();
-
   // Draws one frame for Window::Present to show. Answers the number of draw calls.
   int Draw();
 
@@ -24,12 +22,13 @@ class Renderer {
   int SavePng(const std::string& file);
 
   // Of the atlas pages that are loaded now.
-  std::size_t TextureBytes() const;
+  std::size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
-  struct Gpu;
+  void Submit(const DrawList::Batch& batch);
 
-  std::unique_ptr<Gpu> _gpu;
+  Shaders _shaders;
+  Textures _textures;
   DrawList _list;
 };
 

@@ -1,6 +1,7 @@
 // The game's two typefaces: their measures, and their glyphs at true pixel size. Nothing here needs a window.
 #pragma once
 
+#include <compare>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct GlyphStyle {
   float weight = 0;  // added to the thickness of every stroke
   float halo = 0;    // above 0 the picture is the character's outline, which reaches this far
   float drop = 0;    // how much lower the outline is repeated
+
+  auto operator<=>(const GlyphStyle&) const = default;
 };
 
 struct Glyph {

@@ -1,0 +1,235 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Input.h"
+
+namespace market {
+namespace {
+
+constexpr Vec2 kSmallestSize = Stage::kDesignSize / 4;
+// Left free on the desktop for the title bar and a margin.
+constexpr Vec2 kFrameRoom{20, 80};
+
+[[noreturn]] void Fail(std::string_view problem) {
+  throw std::runtime_error(Format("{0} ({1})", problem, SDL_GetError()));
+}
+
+// SDL's video subsystem, on the given driver or else on the desktop's.
+class Video {
+ public:
+  explicit Video(const char* driver) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Only a window whose events are pumped can turn a signal into a request to close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) Fail("there is no display to open a window on");
+
+    // Without a desktop SDL falls back on drivers that show nothing.
+    const std::string_view chosen = SDL_GetCurrentVideoDriver();
+    if (!driver && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (chosen == "offscreen" || chosen == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("there is no display to open a window on (neither X11 nor Wayland answers)");
+    }
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+Vec2 SizeThatFitsTheDisplay() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Stage::kDesignSize;
+  const Vec2 room = ToVec2(usable.w, usable.h) - kFrameRoom;
+  // In steps that keep both sides whole numbers of pixels.
+  const float scale = std::floor(std::min(room.x / Stage::kDesignSize.x, room.y / Stage::kDesignSize.y) * 80) / 80;
+  return Stage::kDesignSize * std::clamp(scale, 0.25f, 1.0f);
+}
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) return Key::Paste;
+  if (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)) return Key::Paste;
+  static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+      {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},    {SDLK_END, Key::End}};
+  for (const auto& [code, ours] : kKeys) {
+    if (code == key.sym) return ours;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct Window::Native {
+  Native(const char* driver, const std::string& title, std::optional<Vec2> fixedSize, Uint32 flags) : video(driver) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+      SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Vec2 size = fixedSize ? *fixedSize : SizeThatFitsTheDisplay();
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.x),
+                                  std::lround(size.y), SDL_WINDOW_OPENGL | flags));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("the game needs OpenGL ES 3.0, which this display does not offer");
+    SDL_StopTextInput();
+  }
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const std::string& title)
+    : _native(std::make_unique<Native>(nullptr, title, std::nullopt, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+  SDL_SetWindowMinimumSize(_native->window.get(), std::lround(kSmallestSize.x), std::lround(kSmallestSize.y));
+  SDL_GL_SetSwapInterval(1);
+  ResizeStage();
+}
+
+Window::Window(Offscreen offscreen)
+    : _native(std::make_unique<Native>("offscreen", "", offscreen.size, SDL_WINDOW_HIDDEN)) {
+  ResizeStage();
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Sprite& sprite) {
+  const Picture page = Picture::Load(sprite.texture->file);
+  const auto pixel = [](float fraction, int length) { return static_cast<int>(std::lround(Clamp01(fraction) * length)); };
+  const int left = pixel(sprite.uv.min.x, page.width), right = pixel(sprite.uv.max.x, page.width);
+  const int top = pixel(sprite.uv.max.y, page.height), bottom = pixel(sprite.uv.min.y, page.height);
+
+  std::vector<Picture::Pixel> straight;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      Picture::Pixel& p = straight.emplace_back(page.At(x, y));
+      for (int i = 0; i < 3 && p[3] > 0; ++i) p[i] = std::min(p[i] * 255 / p[3], 255);
+    }
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), right - left, bottom - top, 32,
+                                                         (right - left) * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_native->window.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+WindowEvents Window::Pump(double waitSeconds) {
+  FollowTextField();
+  WindowEvents events;
+  SDL_Event event;
+  const int milliseconds = static_cast<int>(std::ceil(std::max(waitSeconds, 0.0) * 1000));
+  for (bool more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
+    Handle(event, events);
+  }
+  return events;
+}
+
+void Window::Handle(const SDL_Event& event, WindowEvents& events) {
+  Input& input = Input::Get();
+  switch (event.type) {
+    case SDL_QUIT:
+      events.closed = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowChange(event.window.event, events);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToCanvas(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToCanvas(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+      // A held key repeats only for editing.
+      if (const auto key = KeyOf(event.key.keysym); key && (!event.key.repeat || _caret)) input.KeyDown(*key);
+      break;
+    case SDL_KEYUP:
+      if (const auto key = KeyOf(event.key.keysym)) input.KeyUp(*key);
+      break;
+    case SDL_TEXTINPUT:
+      input.TextInput(event.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      input.Composition(event.edit.text);
+      break;
+    case SDL_TEXTEDITING_EXT:
+      input.Composition(event.editExt.text);
+      SDL_free(event.editExt.text);
+      break;
+  }
+}
+
+void Window::HandleWindowChange(int change, WindowEvents& events) {
+  switch (change) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      ResizeStage();
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      events.exposed = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      events.focused = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Input::Get().PointerCancel();
+      events.focused = false;
+      break;
+  }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_native->window.get()); }
+
+bool Window::Minimised() const { return SDL_GetWindowFlags(_native->window.get()) & SDL_WINDOW_MINIMIZED; }
+
+void Window::ResizeStage() {
+  int width = 0, height = 0, points = 0;
+  SDL_GL_GetDrawableSize(_native->window.get(), &width, &height);
+  SDL_GetWindowSize(_native->window.get(), &points, nullptr);
+  if (width <= 0 || height <= 0 || points <= 0) return;
+  _pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+  Stage::Get().Resize(ToVec2(width, height));
+}
+
+// The input method is on only while a field is being edited, with its candidates at the caret.
+void Window::FollowTextField() {
+  const Node* selected = Input::Get().Selected();
+  const TextField* field = selected ? selected->Get<TextField>() : nullptr;
+  if (!field || !field->Editing()) {
+    if (std::exchange(_caret, std::nullopt)) SDL_StopTextInput();
+    return;
+  }
+
+  const Rect onCanvas = field->CaretRect();
+  const auto toPoints = [&](float x, float y) { return Stage::Get().CanvasToWindow({x, y}) / _pixelsPerPoint; };
+  const Rect caret{toPoints(onCanvas.min.x, onCanvas.max.y), toPoints(onCanvas.max.x, onCanvas.min.y)};
+  if (!_caret) SDL_StartTextInput();
+  if (std::exchange(_caret, caret) == caret) return;
+  const SDL_Rect area{static_cast<int>(caret.min.x), static_cast<int>(caret.min.y), static_cast<int>(caret.Width()),
+                      static_cast<int>(caret.Height())};
+  SDL_SetTextInputRect(&area);
+}
+
+Vec2 Window::ToCanvas(int x, int y) const { return Stage::Get().WindowToCanvas(ToVec2(x, y) * _pixelsPerPoint); }
+
+}  // namespace market
