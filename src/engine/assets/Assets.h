@@ -70,10 +70,13 @@ class Assets : public Service<Assets>, public AssetSource, public Owner {
 
   Package& Current();
   bool UsesServer() const;
-  Package& Open(Manifest manifest);
+  Package& Open(Manifest manifest, std::vector<std::string> folders);
+  Package& OpenServed(Manifest manifest);
+  void Prepare();
   void ResumeDownloadedVersion();
   void Stage(const std::string& version, const std::string& manifestText);
-  void Commit();
+  void Commit(Package& package);
+  void ClearOutCache(const Package& previous) const;
 
   std::string _shippedFolder, _cacheFolder, _tablesFolder;
   PlayMode _mode = PlayMode::Offline;
@@ -83,7 +86,6 @@ class Assets : public Service<Assets>, public AssetSource, public Owner {
   Package* _builtIn = nullptr;
   Package* _current = nullptr;
   Package* _staged = nullptr;  // waiting for its files
-  std::string _stagedVersion;
   std::vector<Action> _due;
 };
 

@@ -32,26 +32,34 @@ struct AssetEntry {
   std::string location;
   AssetKind kind = AssetKind::Text;
   std::string group;
-  std::string file;  // an atlas has none of its own
+  std::string file;  // an atlas has none: it stands for the other assets of its group
   SpriteEntry sprite;
-  float seconds = 0;  // of audio
+
+  std::string_view Name() const { return std::string_view(location).substr(location.rfind('/') + 1); }
 };
 
 struct Manifest {
+  std::string version;  // set by parsing
   std::map<std::string, FileEntry> files;
   std::vector<AssetEntry> assets;
   std::map<std::string, std::vector<std::string>> dependencies;  // from a group to the groups that it draws on
 
   // A version is a hash of the manifest's text, so it vouches for the manifest as that does for the files.
   static std::string VersionOf(std::string_view text);
-  // Throws unless `version` has the form of one.
+  // The version that a version file holds. Throws if it holds anything else.
+  static std::string ParseVersion(std::string_view text);
   static std::string FileName(std::string_view version);
+  // Whether a file has the kind of name that some version gives it. Clearing out a folder touches no others.
+  static bool IsPackageFile(std::string_view name);
 
   // Throws, naming the file, if the text is not that of `version`, is malformed or names a file outside its folder.
   static Manifest Parse(std::string_view text, std::string_view version);
   // Reads the manifest that the version file of `folder` names.
   static Manifest Read(const std::string& folder);
   std::string ToText() const;
+
+  // Lists a file and returns the name that it must have. `extension` includes the dot.
+  std::string AddFile(std::string_view bytes, std::string_view extension);
 };
 
 }  // namespace market

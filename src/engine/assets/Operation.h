@@ -17,6 +17,18 @@ struct Operation {
   std::string error;  // empty unless it failed
 
   bool Succeeded() const { return done && error.empty(); }
+
+  // Runs a step of the work; what it throws becomes the error.
+  template <class Step>
+  bool Attempt(Step&& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::exception& failure) {
+      error = failure.what();
+      return false;
+    }
+  }
 };
 
 template <class T>

@@ -34,10 +34,12 @@ class Package : public AssetSource {
   AssetHandle Load(std::size_t index);
   std::vector<AssetHandle> LoadGroup(const std::string& group);
   std::shared_ptr<Asset> Build(const AssetEntry& entry);
+  std::shared_ptr<Asset> BuildTable(const AssetEntry& entry) const;
   std::shared_ptr<Asset> BuildSprite(const AssetEntry& entry);
+  std::shared_ptr<Asset> BuildAtlas(const AssetEntry& entry);
   // Empty if the file is missing.
   std::string Find(const std::string& file) const;
-  std::string PathOf(const std::string& file) const;
+  std::string PathOf(const AssetEntry& entry) const;
 
   const Manifest _manifest;
   std::vector<std::string> _folders;
