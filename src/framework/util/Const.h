@@ -1,0 +1,18 @@
+// Texts that several subsystems share. Events are in Events.h, preference keys in PrefKeys.h and sounds in Sounds.h.
+#pragma once
+
+namespace market {
+
+namespace Const {
+inline constexpr char Tip_NetError[] = "网络链接失败";
+inline constexpr char Tip_LoadingConfig[] = "加载配置中...";
+}  // namespace Const
+
+namespace AssetConst {
+inline constexpr char Path_Prefabs_UI[] = "Assets/Arts/Prefabs/UI/";
+inline constexpr char Path_Scenes[] = "Assets/Arts/Scenes/";
+inline constexpr char Path_Music[] = "Assets/Arts/AudioClip/";
+inline constexpr char Path_Sounds[] = "Assets/Arts/AudioClip/Sounds/";
+}  // namespace AssetConst
+
+}  // namespace market
