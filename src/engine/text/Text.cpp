@@ -13,6 +13,7 @@ constexpr float kOutlinedWeight = 0.02f;  // a light fill looks thinner inside a
 
 constexpr float kThinnestStroke = 5;
 constexpr float kOverflowSlack = 0.5f;
+constexpr float kMostStretch = 1.3f;
 // Anything larger is magnified, so that a few huge characters cannot fill the atlas.
 constexpr float kLargestGlyphPixels = 256;
 // As many as a mesh's 16-bit indices can reach.
@@ -53,7 +54,9 @@ void Text::Configure(const Attributes& attributes) {
   attributes.Read("drop", _drop);
   if (Color color; attributes.Read("outline", color)) _outline = color;
   if (float width = 0; attributes.Read("stroke", width)) _stroke = width;
-  if (float size = 0; attributes.Read("shrink", size)) _smallestSize = size;
+  if (const auto shrink = attributes.Get<std::string>("shrink", "true"); shrink != "true") {
+    _smallestSize = shrink == "false" ? INFINITY : attributes.Value<float>("shrink", shrink);
+  }
 
   std::pair fit{false, false};
   attributes.Read("fit", fit, {{"width", {true, false}}, {"height", {false, true}}, {"both", {true, true}}});
@@ -146,15 +149,18 @@ Rect Text::CaretRect(int index) const {
 }
 
 void Text::PrepareToDraw(float pixelsPerUnit) {
-  // New glyphs are made only for a scale that has lasted two frames, so a tween stretches those it has.
+  // Glyphs are made for a scale once it has lasted two frames. A tween stretches those it has, and only when they would
+  // blur gets the next of a few fixed sizes.
+  const float windowScale = Stage::Get().PixelsPerUnit();
   const bool resting = !Differs(pixelsPerUnit, std::exchange(_lastDrawnScale, pixelsPerUnit));
-  if (_glyphScale == 0) _glyphScale = Stage::Get().PixelsPerUnit();
+  if (_glyphScale == 0) _glyphScale = windowScale;
   if (Differs(pixelsPerUnit, _glyphScale)) {
     if (resting) {
       Change(_glyphScale, pixelsPerUnit);
-    } else {
-      node().Redraw();
+    } else if (pixelsPerUnit > _glyphScale * kMostStretch) {
+      Change(_glyphScale, windowScale * std::exp2(std::max(std::ceil(std::log2(pixelsPerUnit / windowScale)), 0.0f)));
     }
+    node().Redraw();
   }
   Change(_atlasGeneration, Fonts::Get().Atlas().Generation());
 }
