@@ -37,11 +37,15 @@ void WalkVisible(Node& node, Placement at, Visit&& visit) {
   if (node.Clips()) at.clip = at.clip.Intersection(at.toCanvas * node.LocalRect());
   if (at.clip.Empty()) return;
 
-  visit(node, at);
+  if constexpr (std::is_void_v<decltype(visit(node, at))>) {
+    visit(node, at);
+  } else if (!visit(node, at)) {
+    return;
+  }
   for (Node* child : node.Children()) WalkVisible<kWalk>(*child, at, visit);
 }
 
-// `visit(Node&, const Placement&)` must not change the tree.
+// `visit(Node&, const Placement&)` must not change the tree. It may answer false to skip the node's children.
 template <Walk kWalk, class Visit>
 void WalkVisible(Node& root, Visit&& visit) {
   WalkVisible<kWalk>(root, Placement{.clip = root.LocalRect()}, visit);
