@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/PackedFolder.h"
+#include "engine/render/Picture.h"
+
+namespace market {
+namespace {
+
+using testing::HasSubstr;
+using Pixel = Picture::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class PackerTest : public testing::Test {
+ protected:
+  SpritePtr SpriteAt(const std::string& name) { return assets.Require<Sprite>(std::string(kSpriteFolder) + name); }
+
+  // In pixels from the sprite's top left corner.
+  Pixel PixelOf(const std::string& name, int x, int y) {
+    const SpritePtr sprite = SpriteAt(name);
+    const Picture page = Picture::Load(sprite->texture->file);
+    return page.At(std::lround(sprite->uv.min.x * page.width) + x, std::lround(sprite->uv.max.y * page.height) + y);
+  }
+
+  PackedFolder folder;
+  Assets assets{folder.Package(), ""};
+};
+
+TEST_F(PackerTest, DrawsSpritesPremultipliedUprightAndWithTheirEdgesRepeated) {
+  ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(R"(
+    <symbol id="Flag" viewBox="-10 -20 20 40" data-slice="1 2 3 4">
+      <rect x="-10" y="-20" width="20" height="20" fill="#F00"/><rect x="-10" width="20" height="20" fill="#00F"/>
+    </symbol>
+    <symbol id="Mist" viewBox="0 0 40 40" data-scale="0.5"><rect width="40" height="40" fill="#FFF" opacity=".4"/></symbol>
+  )")}}));
+
+  EXPECT_EQ(SpriteAt("Kit/Flag")->size, (Vec2{20, 40}));
+  EXPECT_EQ(SpriteAt("Kit/Flag")->slice, (Insets{1, 2, 3, 4}));
+  EXPECT_EQ(PixelOf("Kit/Flag", -2, -2), kRed);
+  EXPECT_EQ(PixelOf("Kit/Flag", 0, 29), kRed);
+  EXPECT_EQ(PixelOf("Kit/Flag", 0, 30), kBlue);
+  EXPECT_EQ(PixelOf("Kit/Flag", 31, 61), kBlue);
+  EXPECT_EQ(PixelOf("Kit/Mist", 19, 19), (Pixel{102, 102, 102, 102}));
+
+  const SpritePtr mist = SpriteAt("Kit/Mist");
+  EXPECT_NEAR(mist->uv.Width() * mist->texture->width, 20, 0.01);
+  EXPECT_NEAR(mist->uv.Height() * mist->texture->height, -20, 0.01);
+  EXPECT_LE(mist->texture->width * mist->texture->height, 64 * 64);
+}
+
+TEST_F(PackerTest, LooksForAnIdInTheOwnSheetThenInTheOthersThenAmongTheGradients) {
+  const auto part = [](const char* id, const char* body) {
+    return Format(R"(<symbol id="{0}">{1}</symbol>)", id, body);
+  };
+  const auto user = [](const char* id, const char* used) {
+    return Format(R"(<symbol id="{0}" viewBox="0 0 8 8"><use href="#{1}" x="8" y="8"/></symbol>)", id, used);
+  };
+  ASSERT_TRUE(folder.Pack({
+      {"art/shared/parts.svg", Sheet(part("dot", R"(<circle r="20" fill="#F00"/>)") +
+                                     part("far", R"(<use href="#dot"/>)") + Square("NoSprite", "red"))},
+      {"art/Kit/a.svg", Sheet(part("dot", R"(<circle r="20" fill="#0F0"/>)") + user("Own", "dot") +
+                              user("Borrowed", "far") + Square("Lit", "url(#soft-teal)", 200))},
+  }));
+
+  EXPECT_EQ(PixelOf("Kit/Own", 0, 0), kGreen);
+  EXPECT_EQ(PixelOf("Kit/Borrowed", 0, 0), kRed);
+  EXPECT_EQ(PixelOf("Kit/Lit", 5, 150), (Pixel{0x27, 0xB5, 0xA0, 255}));
+  EXPECT_GT(PixelOf("Kit/Lit", 5, 0)[0], 0x60);
+  EXPECT_FALSE(assets.Contains("Assets/Arts/Sprites/shared/NoSprite"));
+}
+
+TEST_F(PackerTest, SpillsOntoMorePagesWithoutOverlap) {
+  std::string symbols = Square("Huge", "red", 3000);
+  for (int i = 0; i < 16; ++i) symbols += Square(Format("S{0}", i), "red", 15 + i * i * 3);
+  ASSERT_TRUE(folder.Pack({{"art/Big/a.svg", Sheet(symbols)}}));
+
+  const auto sprites = assets.Require<SpriteAtlas>("BigAtlas")->sprites;
+  ASSERT_EQ(sprites.size(), 17u);
+  const auto area = [](const Sprite& s) { return Rect{{s.uv.min.x, s.uv.max.y}, {s.uv.max.x, s.uv.min.y}}; };
+  for (const SpritePtr& a : sprites) {
+    EXPECT_LE(std::max(a->texture->width, a->texture->height), 2048);
+    for (const SpritePtr& b : sprites) {
+      EXPECT_FALSE(a != b && a->texture == b->texture && area(*a).Overlaps(area(*b))) << a->location;
+    }
+  }
+}
+
+TEST_F(PackerTest, RedrawsOnlyWhatAChangedPartTouches) {
+  const std::string user = R"(<symbol id="A" viewBox="0 0 20 20"><use href="#Part"/></symbol>)";
+  ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(user + Square("B", "#0F0"))},
+                           {"art/Other/a.svg", Sheet(Square("C", "#0FF"))},
+                           {"art/shared/a.svg", Sheet(Square("Part", "#F00"))}}));
+  const int cached = FileCount(folder.Cache()), packed = FileCount(folder.Package());
+
+  ASSERT_TRUE(folder.Pack({{"art/shared/a.svg", Sheet(Square("Part", "#00F"))}}));
+  EXPECT_EQ(PixelOf("Kit/A", 5, 5), kBlue);
+  EXPECT_EQ(FileCount(folder.Cache()), cached + 2) << "one sprite and its page";
+  EXPECT_EQ(FileCount(folder.Package()), packed);
+}
+
+TEST_F(PackerTest, ReportsEachBrokenAssetByLineAndPacksTheRest) {
+  EXPECT_FALSE(folder.Pack({
+      {"tables/Good.json", "[]"},
+      {"tables/Bad.json", "[\n1,\n]"},
+      {"templates/Bad.xml", "<node>\n<text>\n</node>"},
+      {"templates/Stacks/All.xml", "<templates>\n<node/>\n<node name='One'/></templates>"},
+      {"art/Kit/bad.svg", "<svg>\n<g"},
+      {"art/Kit/mixed.svg",
+       Sheet(Square("Good", "red") + "\n" + Square("Lost", "url(#soft-tael)") + "\n" + Square("Good", "red") +
+             "\n<symbol id='Cut' viewBox='0 0 9 9' data-slice='5 0 5 0'/>" + "\n<symbol id='Flat' viewBox='0 0 9'/>")},
+  }));
+
+  for (const char* place : {"tables/Bad.json:3:", "templates/Bad.xml:3:", "All.xml:2:", "bad.svg:2:", "mixed.svg:2:",
+                            "mixed.svg:3:", "mixed.svg:4:", "mixed.svg:5:"}) {
+    EXPECT_THAT(folder.Complaints(), HasSubstr(place));
+  }
+  for (const char* location : {"Good", "Assets/Arts/Prefabs/Stacks/One", "Assets/Arts/Sprites/Kit/Good"}) {
+    EXPECT_NO_THROW(assets.LoadNow(location)) << location;
+  }
+}
+
+}  // namespace
+}  // namespace market
