@@ -3,11 +3,13 @@ find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 find_file(BODY_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto REQUIRED)
 find_file(NUMBER_FONT NAMES SmileySans-Oblique.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/smiley-sans REQUIRED)
+find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 
 # It shares the package's format with the engine but does not link it, so work on the engine never rebuilds it.
 sources_in(packer_sources tools/pack)
 add_executable(supermarket-pack tools/pack/main.cpp ${packer_sources}
-  src/engine/assets/Files.cpp src/engine/assets/Manifest.cpp)
+  src/engine/assets/Files.cpp src/engine/assets/Manifest.cpp src/engine/core/Strings.cpp)
+set_property(SOURCE tools/pack/Sounds.cpp PROPERTY COMPILE_DEFINITIONS MARKET_SOUND_FONT="${SOUND_FONT}")
 target_include_directories(supermarket-pack PRIVATE src tools)
 target_link_libraries(supermarket-pack PRIVATE
   fmt::fmt nlohmann_json::nlohmann_json OpenSSL::Crypto PNG::PNG pugixml::pugixml Threads::Threads)

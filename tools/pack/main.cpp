@@ -3,27 +3,12 @@
 
 #include <cstdlib>
 
-#include "engine/assets/Files.h"
 #include "pack/Art.h"
 #include "pack/Sounds.h"
 #include "pack/Texts.h"
 
-namespace market {
-[[gnu::weak]] std::vector<RenderedSound> RenderSounds(const pack::Path&, const pack::Path&) { return {}; }
-}  // namespace market
-
 namespace market::pack {
 namespace {
-
-void PackSounds(Packer& packer, const Path& assets, const Path& cache) {
-  packer.Attempt(assets / "sound", [&] {
-    for (const RenderedSound& sound : RenderSounds(assets, cache)) {
-      packer.AddAsset({.location = sound.location.substr(kPackageRoot.size()),
-                       .kind = AssetKind::Audio,
-                       .file = packer.AddFile(Files::Read(sound.file), ".ogg")});
-    }
-  });
-}
 
 bool Pack(const Path& assets, const Path& package, const Path& cache) {
   std::filesystem::create_directories(cache);
@@ -31,7 +16,7 @@ bool Pack(const Path& assets, const Path& package, const Path& cache) {
   PackTables(packer);
   PackTemplates(packer);
   PackArt(packer);
-  PackSounds(packer, assets, cache);
+  PackSounds(packer);
   return packer.Finish();
 }
 

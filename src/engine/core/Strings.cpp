@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace market {
