@@ -68,6 +68,7 @@ class ResourcesManager : public SingletonMono<ResourcesManager> {
   static std::vector<std::shared_ptr<const T>> LoadAll(std::string_view location) {
     return AllAs<T>(TryLoadGroup(location));
   }
+  static Node* Instantiate(std::string_view location, Node& parent);
 
   void UnloadUnusedAssets();
   void UnloadAllAssets();
@@ -98,6 +99,8 @@ class ResourcesManager : public SingletonMono<ResourcesManager> {
   Routine LoadGroupLater(std::string location, std::function<void(const std::vector<AssetHandle>&)> deliver);
   Routine RunLoadQueue(Progress progress, Action complete);
   Routine UpdatePackage();
+  Routine Download();
+  bool ReportFailure(const Operation& stage, const std::string& text);
   void OnDisable() override { UnloadAllAssets(); }
 
   Signal<float, const std::string&> _onProgress;

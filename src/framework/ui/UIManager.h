@@ -5,6 +5,7 @@
 // destruction, waits its turn. A callback that uses `this` is given an owner, and is skipped if that is gone.
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "framework/collections/SDictionary.h"
@@ -84,12 +85,6 @@ class UIManager : public Component {
   void ShowRealName() { ShowPanelNamed("Panel_RealName"); }
 
  private:
-  // The shows that wait for a panel to load or to finish closing.
-  struct Waiting {
-    PanelKind kind;
-    std::vector<Shown<UIBasePanel>> callbacks;
-  };
-
   template <class T>
   static Shown<UIBasePanel> Untyped(Shown<T> callback) {
     return [callback = std::move(callback)](UIBasePanel& panel) { Invoke(callback, static_cast<T&>(panel)); };
@@ -97,17 +92,18 @@ class UIManager : public Component {
 
   void Show(const PanelKind& kind, Shown<UIBasePanel> callback);
   void ShowAgain(UIBasePanel& panel, const Shown<UIBasePanel>& callback);
-  Routine ShowFirst(std::string name);
+  Routine ShowFirst(PanelKind kind);
   UIBasePanel* Build(const PanelKind& kind);
   void Preload(const PanelKind& kind);
   void FinishHiding(UIBasePanel& panel, bool destroy);
-  void InitTips();
+  bool IsRegistered(const UIBasePanel& panel) const { return GetPanelNamed(panel.node().Name()) == &panel; }
   void TipOver(UITip& tip);
 
   static inline Weak<UIManager> _instance;
 
   SDictionary<std::string, Weak<UIBasePanel>> _panelDic;
-  std::map<std::string, Waiting> _waiting;
+  // The callbacks of the shows that wait for a panel to load or to finish closing.
+  std::map<std::string, std::deque<Shown<UIBasePanel>>> _waiting;
   Weak<Pool> _tipsPool;
   std::vector<Weak<UITip>> _tipsList;
 };

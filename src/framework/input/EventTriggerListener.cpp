@@ -1,0 +1,26 @@
+#include "framework/input/EventTriggerListener.h"
+
+namespace market {
+
+REGISTER_COMPONENT(EventTriggerListener);
+
+void EventTriggerListener::Remove(Node& node) {
+  if (auto* listener = node.Get<EventTriggerListener>()) listener->Destroy();
+}
+
+void EventTriggerListener::OnDrag(PointerEvent& event) {
+  Invoke(VectorDelegate(onDrag), node(), event.delta);
+  Tell({}, onDragEventData, event);
+}
+
+void EventTriggerListener::OnKey(Key key) {
+  if (key == Key::Escape) Tell(onCancel);
+  if (key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down) Tell(onMove);
+}
+
+void EventTriggerListener::Tell(const VoidDelegate& plain, PointerEventDataDelegate withData, PointerEvent& event) {
+  Tell(plain);
+  if (Alive()) Invoke(withData, event);
+}
+
+}  // namespace market

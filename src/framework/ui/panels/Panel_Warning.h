@@ -1,0 +1,19 @@
+// A message with a confirm button and, if wanted, a cancel button. Its close button counts as cancelling.
+#pragma once
+
+#include "framework/ui/UIBasePanel.h"
+
+namespace market {
+
+class Panel_Warning : public UIDialog {
+ public:
+  void InitUI() override;
+  void ShowWarning(std::string_view text, bool btnCancel, Action confirm, Action cancel);
+
+ private:
+  void Answer(Action action);
+
+  Action _onClickConfirm, _onClickCancel;
+};
+
+}  // namespace market
