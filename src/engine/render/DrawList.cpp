@@ -74,11 +74,22 @@ void AddClipped(std::vector<Point>& points, Polygon polygon, const Rect& clip) {
   }
 }
 
-DrawList::Material MaterialOf(const Mesh& mesh, bool grey) {
+// Whether a pixel covers so many texels that a single sample would skip some. The first triangle speaks for all.
+bool MuchReduced(const Mesh& mesh, const Affine& toWindow) {
+  constexpr float kMostTexelsAcross = 2.2f;
+  const Vertex &a = mesh.vertices[mesh.indices[0]], &b = mesh.vertices[mesh.indices[1]],
+               &c = mesh.vertices[mesh.indices[2]];
+  const auto area = [](Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); };
+  const float texels = area(b.uv - a.uv, c.uv - a.uv) * static_cast<float>(mesh.texture->width * mesh.texture->height);
+  const float pixels = area(b.position - a.position, c.position - a.position) * std::abs(toWindow.Determinant());
+  return texels > pixels * kMostTexelsAcross * kMostTexelsAcross;
+}
+
+DrawList::Material MaterialOf(const Mesh& mesh, bool grey, const Affine& toWindow) {
   using enum DrawList::Shader;
   const bool glyphs = mesh.glyphScale > 0;
   if (!mesh.outline.empty()) return {Outline, mesh.texture, glyphs};
-  if (mesh.texture) return {grey ? Grey : Textured, mesh.texture};
+  if (mesh.texture) return {grey ? Grey : MuchReduced(mesh, toWindow) ? Reduced : Textured, mesh.texture};
   return {glyphs ? Textured : Flat, nullptr, glyphs};
 }
 
@@ -120,13 +131,13 @@ void DrawList::Collect() {
 }
 
 void DrawList::Add(const Mesh& mesh, const Placement& at, Affine toWindow) {
-  if (mesh.indices.empty()) return;
+  if (mesh.indices.size() < 3) return;
   // Glyphs at their true size are sharp only when they sit on whole pixels.
   if (std::abs(toWindow.xAxis.x - mesh.glyphScale) < 1e-3f && toWindow.xAxis.y == 0) {
     toWindow.origin = {std::floor(toWindow.origin.x + 0.51f), std::floor(toWindow.origin.y + 0.51f)};
   }
 
-  const Material material = MaterialOf(mesh, at.grey);
+  const Material material = MaterialOf(mesh, at.grey, toWindow);
   const bool greyTint = at.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, at.opacity); };
 
@@ -135,7 +146,9 @@ void DrawList::Add(const Mesh& mesh, const Placement& at, Affine toWindow) {
     _points.push_back({toWindow * vertex.position, vertex.uv, shade(vertex.color)});
   }
   for (const auto& [rect, uv, color, follows] : mesh.halos) {
-    const Rgba tint = shade(color.WithAlpha(color.a * mesh.vertices.at(follows).color.a));
+    // An outline shows through a fading character and muddies it, so it fades ahead of it.
+    const float alpha = mesh.vertices.at(follows).color.a;
+    const Rgba tint = shade(color.WithAlpha(color.a * alpha * alpha * at.opacity));
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
       _points.push_back({toWindow * rect.At(corner), uv.At(corner), tint});
     }

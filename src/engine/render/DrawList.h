@@ -14,7 +14,7 @@ struct Placement;
 
 class DrawList {
  public:
-  enum class Shader { Flat, Textured, Grey, Outline };
+  enum class Shader { Flat, Textured, Reduced, Grey, Outline };
 
   // What two draws must have in common to share a call.
   struct Material {

@@ -1,38 +1,29 @@
 #include "engine/render/Picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
+#include "engine/render/PngReader.h"
 
 namespace market {
-namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-[[noreturn]] void Fail(std::string_view doing, const std::string& file) {
-  throw std::runtime_error(Format("cannot {0} the picture {1}: {2}", doing, file, SDL_GetError()));
-}
-
-}  // namespace
 
 Picture Picture::Load(const std::string& file) {
-  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) Fail("read", file);
-  const auto* first = static_cast<const Pixel*>(surface->pixels);
-  return {surface->w, surface->h, {first, first + surface->w * surface->h}};
+  PngReader reader(file);
+  Picture picture{reader.Width(), reader.Height(), std::vector<Pixel>(reader.Width() * reader.Height())};
+  reader.Read(picture.pixels);
+  return picture;
 }
 
 void Picture::Save(const std::string& file) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("write", file);
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+  if (!png_image_write_to_file(&image, file.c_str(), false, pixels.data(), 0, nullptr)) {
+    throw std::runtime_error(Format("cannot write the picture {0}: {1}", file, image.message));
+  }
 }
 
 }  // namespace market

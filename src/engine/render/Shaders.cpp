@@ -30,7 +30,8 @@ void main() {
   outlineColor = inOutlineColor;
 })";
 
-// A software rasteriser pays for every instruction at every pixel, so there are four small shaders and no branches.
+// A software rasteriser pays for every instruction at every pixel, so there are several small shaders, not one
+// with branches.
 constexpr const char* kFragmentHead = R"(
 precision highp float;
 uniform highp sampler2D picture;
@@ -42,6 +43,14 @@ out vec4 pixel;
 constexpr const char* kFlat = "void main() { pixel = color; }";
 
 constexpr const char* kTextured = "void main() { pixel = texture(picture, uv) * color; }";
+
+// Four samples keep the lines of a much reduced picture whole, without the memory that mipmaps would take.
+constexpr const char* kReduced = R"(
+void main() {
+  vec2 x = dFdx(uv) * 0.22, y = dFdy(uv) * 0.22;
+  pixel = (texture(picture, uv - x - y) + texture(picture, uv + x - y) +
+           texture(picture, uv - x + y) + texture(picture, uv + x + y)) * 0.25 * color;
+})";
 
 constexpr const char* kGrey = R"(
 void main() {
@@ -73,7 +82,7 @@ void main() {
 })";
 
 // In the order of DrawList::Shader.
-constexpr const char* kFragments[] = {kFlat, kTextured, kGrey, kOutline};
+constexpr const char* kFragments[] = {kFlat, kTextured, kReduced, kGrey, kOutline};
 
 void Attach(GLuint program, GLenum stage, const char* head, const char* body) {
   const char* const source[] = {"#version 300 es\n", head, body};

@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Picture.h"
+#include "engine/render/PngReader.h"
 #include "engine/text/Fonts.h"
 
 namespace market {
@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 60 << 20;
 constexpr double kUnusedSeconds = 180;
+constexpr int kStripRows = 64;
 
 GLuint NewTexture(GLint format, int width, int height, const void* pixels) {
   GLuint id = 0;
@@ -54,10 +55,25 @@ void Textures::Bind(const DrawList::Material& material) {
 }
 
 Textures::Page& Textures::Load(const std::shared_ptr<const Texture>& texture) {
-  Picture picture{1, 1, {{0, 0, 0, 0}}};
-  Contained([&] { picture = Picture::Load(texture->file); });
-  const GLuint id = NewTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
-  return _pages.emplace_back(Page{texture, id, picture.pixels.size() * sizeof(Picture::Pixel)});
+  Page& page = _pages.emplace_back(Page{texture});
+  const bool loaded = Contained([&] {
+    PngReader reader(texture->file);
+    const int width = reader.Width(), height = reader.Height();
+    page.id = NewTexture(GL_RGBA, width, height, nullptr);
+    std::vector<Picture::Pixel> strip(width * kStripRows);
+    for (int top = 0; top < height; top += kStripRows) {
+      const int rows = std::min(kStripRows, height - top);
+      reader.Read(std::span(strip).first(width * rows));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    page.bytes = sizeof(Picture::Pixel) * width * height;
+  });
+  if (!loaded) {
+    const Picture::Pixel clear{};
+    glDeleteTextures(1, &page.id);
+    page.id = NewTexture(GL_RGBA, 1, 1, &clear);
+  }
+  return page;
 }
 
 void Textures::BindGlyphs() {
@@ -83,7 +99,8 @@ void Textures::EndFrame() {
   std::sort(_pages.begin(), _pages.end(), [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
   std::size_t bytes = Bytes();
   for (Page& page : _pages) {
-    const bool wanted = !page.texture.expired() && bytes <= kBudgetBytes && Clock::Now() - page.lastUsed < kUnusedSeconds;
+    const bool wanted =
+        !page.texture.expired() && bytes <= kBudgetBytes && Clock::Now() - page.lastUsed < kUnusedSeconds;
     if (std::exchange(page.usedThisFrame, false) || wanted) continue;
     glDeleteTextures(1, &page.id);
     page.id = 0;
