@@ -45,15 +45,15 @@ std::string Phrase(pugi::xml_node notes) {
                 notes.attribute("tempo").as_int(120), notes.attribute("program").as_int(), Trim(notes.child_value()));
 }
 
-std::string Score(const XmlFile& book, pugi::xml_node score) {
-  return Files::Read(book.Source().parent_path() / score.attribute("file").value());
+Path ScoreFile(const XmlFile& book, pugi::xml_node score) {
+  return book.Source().parent_path() / score.attribute("file").value();
 }
 
 Wave RenderLayer(const XmlFile& book, pugi::xml_node layer) {
   const std::string_view kind = layer.name();
   if (kind == "synth") return Synthesize(layer.child_value());
   if (kind == "notes") return Perform(Phrase(layer));
-  if (kind == "score") return Perform(Score(book, layer));
+  if (kind == "score") return Perform(Files::Read(ScoreFile(book, layer)));
   throw std::runtime_error(Format("unknown layer <{0}>", kind));
 }
 
@@ -85,7 +85,9 @@ Wave RenderVoice(const std::string& text) {
 void OrderRecipes(const XmlFile& book, std::vector<Order>& orders) {
   for (const pugi::xml_node sound : book.Root().children("sound")) {
     std::string recipe = ToText(sound);
-    for (const pugi::xml_node score : sound.children("score")) recipe += Score(book, score);
+    for (const pugi::xml_node score : sound.children("score")) {
+      if (const Path file = ScoreFile(book, score); is_regular_file(file)) recipe += Files::Read(file);
+    }
     orders.emplace_back(book.Source(), sound.attribute("name").value(), recipe,
                         [&book, sound] { return RenderRecipe(book, sound); });
   }
