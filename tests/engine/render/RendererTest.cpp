@@ -1,0 +1,171 @@
+#include "engine/render/Renderer.h"
+
+#include <filesystem>
+
+#include "engine/app/Window.h"
+#include "engine/ui/Image.h"
+#include "support/TempFolder.h"
+#include "support/TextTest.h"
+
+namespace market {
+namespace {
+
+using Pixel = Picture::Pixel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+MATCHER_P3(LooksLike, r, g, b, "") {
+  return std::abs(arg[0] - r) <= 2 && std::abs(arg[1] - g) <= 2 && std::abs(arg[2] - b) <= 2;
+}
+
+struct HideFirstCharacter : MeshEffect {
+  void ModifyMesh(Mesh& mesh) override {
+    for (int i = 0; i < 4; ++i) mesh.vertices[i].color.a = 0;
+  }
+};
+
+class RendererTest : public TextTest {
+ protected:
+  // "Test/<name>", alone on a page whose upper and lower halves have these colours.
+  SpritePtr DefineSprite(const std::string& name, Pixel upper, Pixel lower) {
+    Picture page{8, 8, std::vector(32, upper)};
+    page.pixels.resize(64, lower);
+    page.Save(folder / name);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(Texture{folder / name, 8, 8});
+    sprite->uv = {{0, 1}, {1, 0}};
+    sprite->size = {40, 40};
+    assets[Format("{0}Test/{1}", kSpriteFolder, name)] = sprite;
+    return sprite;
+  }
+
+  void Draw(std::string_view nodes) {
+    Build(Format("<image anchor='fill'>{0}</image>", nodes));
+    shot = renderer.Capture();
+  }
+
+  Pixel At(float x, float y) const {
+    const Vec2 pixel = stage.CanvasToWindow({x, y});
+    return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+
+  auto Count(Pixel pixel) const { return std::count(shot.pixels.begin(), shot.pixels.end(), pixel); }
+
+  TempFolder folder;
+  Window window{Window::Offscreen{Stage::kDesignSize}};
+  Renderer renderer;
+  Picture shot;
+};
+
+TEST_F(RendererTest, DrawsSpritesUprightWithOpacityGreyAndClip) {
+  DefineSprite("Flag", kRed, {0, 0, 128, 128});
+  Draw(R"(
+    <image sprite="Test/Flag"/>
+    <node opacity="0.5" pos="100 0"><image size="40" color="#000000"/></node>
+    <node grey="true" pos="200 0"><image sprite="Test/Flag"/><image size="40" pos="0 100" color="#FF0000"/></node>
+    <node clip="true" size="50 30" pos="-200 0"><image size="300" rotation="30" color="#00FF00"/></node>)");
+
+  EXPECT_EQ(At(0, 10), kRed);
+  EXPECT_THAT(At(0, -10), LooksLike(127, 127, 255));
+  EXPECT_THAT(At(100, 0), LooksLike(127, 127, 127));
+  EXPECT_THAT(At(200, 10), LooksLike(111, 105, 99));
+  EXPECT_THAT(At(200, 100), LooksLike(111, 105, 99));
+  EXPECT_EQ(Count(kGreen), 50 * 30);
+}
+
+TEST_F(RendererTest, KeepsEverythingOutOfTheSideBarsAndSavesWhatItDraws) {
+  stage.Resize({600, 640});
+  Build("<image size='5000'/>");
+  EXPECT_EQ(renderer.SavePng(folder / "shot.png"), 1);
+  shot = Picture::Load(folder / "shot.png");
+  EXPECT_EQ(shot.width, 600);
+  EXPECT_EQ(Count(kWhite), 360 * 640);
+  EXPECT_EQ(shot.At(120, 0), kWhite);
+  EXPECT_THROW(renderer.SavePng(folder / "absent/shot.png"), std::runtime_error);
+}
+
+TEST_F(RendererTest, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
+  DefineSprite("Red", kRed, kRed);
+  DefineSprite("Blue", kBlue, kBlue);
+  Draw(R"(
+    <node size="700 620" clip="true">
+      <Grid columns="10" spacing="10"/>
+      <repeat var="n" in="1..100">
+        <image sprite="Test/Red" size="60"><image sprite="Test/Blue"/><text fontsize="18">${n}</text></image>
+      </repeat>
+    </node>
+    <image sprite="Test/Blue" pos="3000 0" grey="true"/>)");
+  EXPECT_EQ(renderer.Draw(), 4);
+
+  Build("<image sprite='Test/Red' size='720 1280'/>");
+  shot = renderer.Capture();
+  EXPECT_EQ(Count(kRed), 720 * 1280);
+}
+
+TEST_F(RendererTest, OutlinesNeverCoverAFillAndVanishWithTheirCharacter) {
+  Text& text = BuildText("fontsize='60' color='#FF0000' outline='#0000FF' stroke='2'", "国国");
+  shot = renderer.Capture();
+  const auto fill = Count(kRed);
+  text.node().Destroy();
+
+  Text& bold = BuildText("fontsize='60' color='#FF0000' outline='#0000FF' stroke='40'", "国国");
+  shot = renderer.Capture();
+  EXPECT_EQ(Count(kRed), fill);
+  EXPECT_EQ(At(-70, 0), kBlue);
+  EXPECT_NE(At(-73, 43), kBlue) << "corners are round";
+
+  bold.node().Add<HideFirstCharacter>();
+  bold.MarkDirty();
+  shot = renderer.Capture();
+  EXPECT_EQ(Count(kRed), fill / 2);
+  EXPECT_NE(At(-70, 0), kBlue);
+  EXPECT_EQ(At(70, 0), kBlue);
+}
+
+TEST_F(RendererTest, TextSurvivesAFullGlyphAtlas) {
+  BuildText("fontsize='40' pos='0 500'", "旬旬旺");
+  const Picture before = renderer.Capture();
+
+  Text& flood = BuildText("fontsize='250' color='#00000000'", "");
+  DrawList list;
+  for (char32_t character = U'国'; fonts.Atlas().Generation() == 0; character += 3) {
+    flood.SetText(EncodeUtf8(std::u32string{character, character + 1, character + 2}));
+    list.Build();
+  }
+  EXPECT_TRUE(renderer.Capture().pixels == before.pixels);
+}
+
+TEST_F(RendererTest, HoldsAPageOnlyWhileItIsWanted) {
+  Image& image = Stage::Root().AddChild("Picture").Add<Image>();
+  image.SetSprite(DefineSprite("Red", kRed, kRed));
+  image.SetNativeSize();
+  const auto bytesAfter = [&](bool shown, double seconds) {
+    image.SetActive(shown);
+    clock.BeginFrame(seconds);
+    renderer.Draw();
+    return renderer.TextureBytes();
+  };
+  EXPECT_EQ(bytesAfter(false, 1), 0);
+  EXPECT_EQ(bytesAfter(true, 1), 256);
+  EXPECT_EQ(bytesAfter(false, 10), 256);
+  EXPECT_EQ(bytesAfter(false, 1000), 0);
+  EXPECT_EQ(bytesAfter(true, 1000), 256);
+
+  assets.clear();
+  image.SetSprite(nullptr);
+  EXPECT_EQ(bytesAfter(true, 1), 0);
+}
+
+TEST_F(RendererTest, ReportsADamagedPageOnceAndDrawsTheRest) {
+  const std::string file = DefineSprite("Cut", kRed, kRed)->texture->file;
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 24);
+  Draw("<image sprite='Test/Cut'/>");
+  renderer.Draw();
+  EXPECT_EQ(At(0, 0), kWhite);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(file)));
+}
+
+}  // namespace
+}  // namespace market
