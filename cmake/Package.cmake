@@ -21,6 +21,5 @@ configure_file(${BODY_FONT} ${package_folder}/fonts/body.ttc COPYONLY)
 configure_file(${NUMBER_FONT} ${package_folder}/fonts/number.ttf COPYONLY)
 
 add_custom_target(package-assets ALL
-  COMMAND supermarket-pack assets ${package_folder} ${CMAKE_BINARY_DIR}/pack-cache
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMAND supermarket-pack ${CMAKE_SOURCE_DIR}/assets ${package_folder} ${CMAKE_BINARY_DIR}/pack-cache
   COMMENT "Packing assets")

@@ -1,8 +1,10 @@
 // A picture: a rectangle of an atlas page.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
@@ -13,6 +15,7 @@ namespace market {
 struct Texture {
   std::string file;
   int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // premultiplied RGBA, for a picture that has no file
 };
 
 class Sprite : public Asset {

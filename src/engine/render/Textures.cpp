@@ -56,6 +56,11 @@ void Textures::Bind(const DrawList::Material& material) {
 
 Textures::Page& Textures::Load(const std::shared_ptr<const Texture>& texture) {
   Page& page = _pages.emplace_back(Page{texture});
+  if (!texture->pixels.empty()) {
+    page.id = NewTexture(GL_RGBA, texture->width, texture->height, texture->pixels.data());
+    page.bytes = texture->pixels.size();
+    return page;
+  }
   const bool loaded = Contained([&] {
     PngReader reader(texture->file);
     const int width = reader.Width(), height = reader.Height();
