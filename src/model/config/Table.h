@@ -22,9 +22,12 @@ class Table {
   void RequirePositive(std::string_view column, int Row::*field) {
     for (std::size_t i = 0; i < _rows.size(); ++i) {
       if (_rows[i].*field > 0) continue;
-      Log::Error("{0}.json第{1}行：{2}必须大于0", Row::kTable, i + 1, column);
+      ReportDivisor(i, column);
       _rows[i].*field = 1;
     }
+  }
+  static void ReportDivisor(std::size_t index, std::string_view column) {
+    Log::Error("{0}.json第{1}行：{2}必须大于0", Row::kTable, index + 1, column);
   }
 
   const std::vector<Row>& Rows() const { return _rows; }

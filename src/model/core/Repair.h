@@ -11,6 +11,7 @@ void Clamp(std::string_view field, int& value, int min, int max);
 void Level(std::string_view field, int& level, const std::function<bool(int)>& exists);
 // True, and logged, when the goods table lacks the good; the caller drops whatever named it.
 bool IsUnknownGood(std::string_view record, int goodId);
-void Note(std::string_view record, std::string_view what);
+// The same for any other id.
+bool IsUnknown(std::string_view record, int id, bool known);
 
 }  // namespace market::Repair

@@ -18,6 +18,11 @@ struct TrackInfo {
   bool Affordable(double money) const { return !max && money >= need; }
 };
 
+template <class... Info>
+bool AnyAffordable(double money, const Info&... tracks) {
+  return (tracks.Affordable(money) || ...);
+}
+
 template <class ValueRow, class PriceRow, class Value>
 struct Track {
   Value ValueRow::*value;

@@ -40,6 +40,8 @@ struct CustomerData {
   double Bill() const;
   // Draws the notes that the customer hands over.
   void CalculatePayment();
+  // What somebody who reaches for that note hands over. It is always more than the bill.
+  static double PaymentWithNote(double bill, int note);
 
   void Fields(Archive& a) {
     a("Id", Id)("EnterTime", EnterTime)("SettleTime", SettleTime)("IntervalBuy", IntervalBuy)("State", State);

@@ -41,7 +41,7 @@ class CustomerManager : public ModelManager<CustomerManager> {
   void AnnounceWave(const GameDate& date);
   void Advance(const CustomerPtr& customer, int now);
   void Leave(const CustomerPtr& customer);
-  void JoinQueue(const CustomerPtr& customer);
+  static void AnnounceQueue();
 
   std::vector<int> _payWeights;
   int _countOfInShop = 0;

@@ -25,7 +25,6 @@ struct GameDate {
 
   void Fields(Archive& a) {
     a("Year", Year)("Month", Month)("Period", Period)("TotalTime", TotalTime)("CurrentTime", CurrentTime);
-    a("index", index);
   }
 };
 

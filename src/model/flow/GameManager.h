@@ -17,6 +17,7 @@ class GameManager : public ModelManager<GameManager> {
  public:
   // Starts one manager a frame, then calls back.
   void Init(Action callback);
+  bool Started() const { return _started; }
   // Calls back once the first screens stand.
   void EnterGame(Action callback);
   // Prepares the current period, or takes up the saved one.
@@ -54,6 +55,7 @@ class GameManager : public ModelManager<GameManager> {
   void ContinueToPeriod();
   void TriggerPeriodGuides();
 
+  bool _started = false;
   bool _initialGuideOver = false;
 };
 

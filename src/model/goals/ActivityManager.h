@@ -20,6 +20,7 @@ struct OnlineData {
   int NormalRewardState = kNotEarned;
   int ExtraRewardState = kNotEarned;
 
+  bool ExtraTaken() const { return ExtraRewardState >= kClaimed; }
   const market::OnlineActivity* OnlineActivity() const;
 
   void Fields(Archive& a) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/config/JsonManager.h"
+#include "model/core/Repair.h"
 
 namespace market {
 
@@ -13,6 +14,11 @@ template <class Row>
 int NextNeed(int id, int level) {
   const Row* row = Tables().Find<Row>(level + 1);
   return row && id >= 1 && id <= std::ssize(row->Needs()) ? row->Needs()[id - 1] : 0;
+}
+
+template <class Row>
+void RepairLevel(std::string_view field, int id, int& level) {
+  Repair::Level(field, level, [&](int at) { return at == 0 || NextNeed<Row>(id, at - 1) > 0; });
 }
 
 template <class Row, class Record, class OnLevel>

@@ -62,7 +62,7 @@ class StaminaManager : public SingletonMono<StaminaManager> {
   void LoadData();
   void PlayerLevelUp();
   void RestartRecovery();
-  void SetInfinite(DateTime start, DateTime end);
+  void SetInfinite(DateTime start, DateTime from, int minutes);
   void ShowCurrent() const;
 
   int _maxStamina = 0, _initialMax = 0, _playerLevelUpAdd = 0;

@@ -1,0 +1,57 @@
+#include "boot/GameScreens.h"
+
+#include "framework/ui/UIManager.h"
+
+namespace market {
+
+namespace {
+
+// The game goes on without a panel that is not part of the build.
+void Show(std::string_view panel, const Action& shown) {
+  if (!UI().ShowPanelNamed(panel, [shown](UIBasePanel&) { Invoke(shown); })) Invoke(shown);
+}
+
+void Hide(const std::string& panel) {
+  if (UI().GetPanelNamed(panel)) UI().HidePanelNamed(panel, false);
+}
+
+}  // namespace
+
+// ---- Bargaining
+
+void GameScreens::InitBargaining() {}
+
+// ---- The tutorial
+
+void GameScreens::InitTutorial(Action ready) { Invoke(ready); }
+
+bool GameScreens::IsInitialGuide() const { return false; }
+
+void GameScreens::LeaveInitialGuide() {}
+
+void GameScreens::TriggerGuide(int) {}
+
+// ---- The shop floor and the HUD
+
+void GameScreens::ShowShop(Action shown) { Show("Panel_Shop", shown); }
+
+void GameScreens::ShowHud(Action shown) { Show("Panel_Main", shown); }
+
+void GameScreens::HideHudAndShop() {
+  Hide("Panel_Main");
+  Hide("Panel_Shop");
+}
+
+void GameScreens::CloseCheckstand() {}
+
+// ---- Battles
+
+void GameScreens::ShowBattleCall() { Show("Panel_PK", {}); }
+
+// ---- Between two periods
+
+void GameScreens::ShowPeriodCard(Action onContinue) { After(0, std::move(onContinue)); }
+
+REGISTER_COMPONENT(GameScreens);
+
+}  // namespace market

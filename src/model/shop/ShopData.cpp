@@ -1,0 +1,65 @@
+#include "model/shop/ShopData.h"
+
+#include "model/config/JsonManager.h"
+
+namespace market {
+
+constexpr int kColdShelvesOfAKind = 4;
+constexpr int kFirstFrozenShelf = 17, kFirstRefrigeratedShelf = 21;
+
+const Good* GoodsShelfCellData::Good() const { return IsEmpty() ? nullptr : Tables().GetGood(GoodId); }
+
+GoodsShelfData::GoodsShelfData(int id, int zoneId, int type) : GoodsShelfId(id), ZoneId(zoneId), GoodsShelfType(type) {
+  for (int position = 0; position < kCellCount; ++position) {
+    GoodsList.push_back(std::make_shared<GoodsShelfCellData>(id, position, type, id >= kFirstFrozenShelf));
+  }
+}
+
+const AiFunction* AIData::AI() const { return Tables().GetAiFunction(Id); }
+
+void ShopData::ResetShelves() {
+  GoodsShelfList.clear();
+  FreezingList.clear();
+  RefrigerateList.clear();
+  for (int i = 0; i < kColdShelvesOfAKind; ++i) {
+    FreezingList.push_back(std::make_shared<GoodsShelfData>(kFirstFrozenShelf + i, kColdZone, kFrozenShelf));
+    RefrigerateList.push_back(
+        std::make_shared<GoodsShelfData>(kFirstRefrigeratedShelf + i, kColdZone, kRefrigeratedShelf));
+  }
+}
+
+const std::vector<ShelfPtr>& ShopData::Shelves(int type) const {
+  if (type == kNormalShelf) return GoodsShelfList;
+  return type == kRefrigeratedShelf ? RefrigerateList : FreezingList;
+}
+
+std::vector<CellPtr> ShopData::Cells(int type) const {
+  std::vector<CellPtr> cells;
+  for (const ShelfPtr& shelf : Shelves(type))
+    cells.insert(cells.end(), shelf->GoodsList.begin(), shelf->GoodsList.end());
+  return cells;
+}
+
+std::vector<CellPtr> ShopData::AllCells() const {
+  std::vector<CellPtr> cells = Cells(kNormalShelf);
+  for (const int type : {kRefrigeratedShelf, kFrozenShelf}) {
+    for (CellPtr& cell : Cells(type)) cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+bool* ShopData::FeatureFlag(int id) {
+  const std::array flags{&ShowGoodsCount,
+                         &ShowGoodsProportion,
+                         &ShowZoneProportion,
+                         &ShowGoodsShelfProportion,
+                         &ShowPurchaseListGoodInWarehouse,
+                         &ShowPurchaseListGoodInShelf,
+                         &AutoPay_CreditCard,
+                         &AutoPay_Watch,
+                         &AutoPay_Phone,
+                         &AutoPay_Cash};
+  return id >= 1 && id <= std::ssize(flags) ? flags[id - 1] : nullptr;
+}
+
+}  // namespace market

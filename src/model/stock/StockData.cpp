@@ -1,0 +1,44 @@
+#include "model/stock/StockData.h"
+
+#include "model/shop/ShopManager.h"
+#include "model/stock/WarehouseManager.h"
+
+namespace market {
+
+namespace {
+
+template <class Stock>
+void DropUnknown(std::string_view name, Stock& stock) {
+  std::erase_if(stock.GoodList, [&](const auto& line) { return Repair::IsUnknownGood(name, line->GoodId); });
+  for (const DeliveryPtr& delivery : stock.DeliveryList) {
+    std::erase_if(delivery->PurchaseList, [&](const auto& line) { return Repair::IsUnknownGood(name, line.GoodId); });
+  }
+}
+
+}  // namespace
+
+const Good* WarehouseGoodData::Good() const { return Tables().GetGood(GoodId); }
+
+int WarehouseGoodData::PiecesInBox() const { return Tables().Require<market::Good>(GoodId).Goods_ChestNum; }
+
+CellPtr WarehouseGoodData::ShelfGood() const {
+  CellPtr cell = shelfGood.lock();
+  if (cell && cell->GoodId == GoodId) return cell;
+  shelfGood = cell =
+      ShopManager::Instance().GetGoodsShelfGood(GoodId, Tables().Require<market::Good>(GoodId).Goods_Pos);
+  return cell;
+}
+
+StockLinePtr CartGoodData::WarehouseGood() const { return WarehouseManager::Instance().GetGoodData(GoodId); }
+
+DeliveryPtr DeliveryData::Create() {
+  auto delivery = std::make_shared<DeliveryData>();
+  delivery->DeliveryId = "Delivery_" + DateTime::Now().ToString("yyyyMMddHHmmss");
+  return delivery;
+}
+
+void CartData::DropUnknownGoods() { DropUnknown("CartData", *this); }
+
+void WarehouseData::DropUnknownGoods() { DropUnknown("WarehouseData", *this); }
+
+}  // namespace market
