@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/render/Picture.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/TextField.h"
@@ -59,9 +63,10 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) return Key::Paste;
   if (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)) return Key::Paste;
   static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
-      {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},    {SDLK_END, Key::End}};
+      {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+      {SDLK_HOME, Key::Home},           {SDLK_END, Key::End}};
   for (const auto& [code, ours] : kKeys) {
     if (code == key.sym) return ours;
   }
@@ -88,6 +93,11 @@ struct Window::Native {
     SDL_StopTextInput();
   }
 
+#ifdef __SANITIZE_ADDRESS__
+  // The display's and the driver's libraries lose memory when they are unloaded, so leaks are looked for only in runs
+  // without a window.
+  __lsan::ScopedDisabler leaksIgnored;
+#endif
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
@@ -109,7 +119,9 @@ Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& sprite) {
   const Picture page = Picture::Load(sprite.texture->file);
-  const auto pixel = [](float fraction, int length) { return static_cast<int>(std::lround(Clamp01(fraction) * length)); };
+  const auto pixel = [](float fraction, int length) {
+    return static_cast<int>(std::lround(Clamp01(fraction) * length));
+  };
   const int left = pixel(sprite.uv.min.x, page.width), right = pixel(sprite.uv.max.x, page.width);
   const int top = pixel(sprite.uv.max.y, page.height), bottom = pixel(sprite.uv.min.y, page.height);
 
@@ -140,24 +152,16 @@ WindowEvents Window::Pump(double waitSeconds) {
 void Window::Handle(const SDL_Event& event, WindowEvents& events) {
   Input& input = Input::Get();
   switch (event.type) {
-    case SDL_QUIT:
-      events.closed = true;
-      break;
-    case SDL_WINDOWEVENT:
-      HandleWindowChange(event.window.event, events);
-      break;
+    case SDL_QUIT: events.closed = true; break;
+    case SDL_WINDOWEVENT: HandleWindowChange(event.window.event, events); break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToCanvas(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToCanvas(event.button.x, event.button.y));
       break;
-    case SDL_MOUSEMOTION:
-      input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
-      break;
-    case SDL_MOUSEWHEEL:
-      input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
-      break;
+    case SDL_MOUSEMOTION: input.PointerMove(ToCanvas(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: input.Wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
     case SDL_KEYDOWN:
       // A held key repeats only for editing.
       if (const auto key = KeyOf(event.key.keysym); key && (!event.key.repeat || _caret)) input.KeyDown(*key);
@@ -165,12 +169,8 @@ void Window::Handle(const SDL_Event& event, WindowEvents& events) {
     case SDL_KEYUP:
       if (const auto key = KeyOf(event.key.keysym)) input.KeyUp(*key);
       break;
-    case SDL_TEXTINPUT:
-      input.TextInput(event.text.text);
-      break;
-    case SDL_TEXTEDITING:
-      input.Composition(event.edit.text);
-      break;
+    case SDL_TEXTINPUT: input.TextInput(event.text.text); break;
+    case SDL_TEXTEDITING: input.Composition(event.edit.text); break;
     case SDL_TEXTEDITING_EXT:
       input.Composition(event.editExt.text);
       SDL_free(event.editExt.text);
@@ -180,17 +180,11 @@ void Window::Handle(const SDL_Event& event, WindowEvents& events) {
 
 void Window::HandleWindowChange(int change, WindowEvents& events) {
   switch (change) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      ResizeStage();
-      [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ResizeStage(); [[fallthrough]];
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_EXPOSED:
-      events.exposed = true;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      events.focused = true;
-      break;
+    case SDL_WINDOWEVENT_EXPOSED: events.exposed = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: events.focused = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Input::Get().PointerCancel();
       events.focused = false;
