@@ -1,6 +1,7 @@
 #include "boot/GameScreens.h"
 
 #include "framework/ui/UIManager.h"
+#include "tutorial/GuideManager.h"
 
 namespace market {
 
@@ -23,13 +24,16 @@ void GameScreens::InitBargaining() {}
 
 // ---- The tutorial
 
-void GameScreens::InitTutorial(Action ready) { Invoke(ready); }
+void GameScreens::InitTutorial(Action ready) { Find<GuideManager>("GuideManager").Init(std::move(ready)); }
 
-bool GameScreens::IsInitialGuide() const { return false; }
+bool GameScreens::IsInitialGuide() const { return GuideManager::Exists() && Guides().IsInitialGuide; }
 
-void GameScreens::LeaveInitialGuide() {}
+void GameScreens::LeaveInitialGuide() {
+  Guides().IsInitialGuide = false;
+  Guides().IsFirstGuide = true;
+}
 
-void GameScreens::TriggerGuide(int) {}
+void GameScreens::TriggerGuide(int id) { Guides().TriggerGuide(id); }
 
 // ---- The shop floor and the HUD
 

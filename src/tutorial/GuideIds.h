@@ -90,4 +90,10 @@ inline constexpr int kWarehouseMove = 30311;
 inline constexpr int kStarterGood = 10101;
 inline constexpr int kFrozenGood = 21911;
 
+// ---- The scheme
+
+constexpr int ChainOf(int id) { return id / 10000; }
+constexpr int StartOf(int chain) { return chain * 10000 + 101; }
+constexpr bool IsChainStart(int id) { return id == StartOf(ChainOf(id)); }
+
 }  // namespace market::GuideIds

@@ -1,9 +1,15 @@
 // The parts of the harness that reach into the game itself rather than into the engine.
+#include "framework/save/SavedRecords.h"
 #include "harness/Harness.h"
+#include "tutorial/GuideIds.h"
 
 namespace market {
 
-void Harness::WriteVeteranPrefs() {}
+void Harness::WriteVeteranPrefs() {
+  // With this checkpoint no step can start, whatever the list holds; it only has to be there.
+  Prefs::SetInt(PrefKeys::CurrentGuideIdKey, GuideIds::kAllDone);
+  SaveList(PrefKeys::CompleteGuideIdKey, std::vector{GuideIds::kFarewellTalk});
+}
 
 void Harness::ShowPanel(std::string_view) {}
 
