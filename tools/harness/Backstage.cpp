@@ -1,5 +1,6 @@
 // The parts of the harness that reach into the game itself rather than into the engine.
 #include "framework/save/SavedRecords.h"
+#include "framework/ui/UIManager.h"
 #include "harness/Harness.h"
 #include "tutorial/GuideIds.h"
 
@@ -11,7 +12,9 @@ void Harness::WriteVeteranPrefs() {
   SaveList(PrefKeys::CompleteGuideIdKey, std::vector{GuideIds::kFarewellTalk});
 }
 
-void Harness::ShowPanel(std::string_view) {}
+void Harness::ShowPanel(std::string_view className) {
+  if (!UI().ShowPanelNamed(className)) throw std::runtime_error(Format("there is no panel {0}", className));
+}
 
 void Harness::Login(const std::string&) {}
 
