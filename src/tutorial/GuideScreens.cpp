@@ -1,12 +1,19 @@
 #include "tutorial/GuideScreens.h"
 
+#include "framework/ui/UIManager.h"
 #include "model/flow/GameManager.h"
+#include "shopfloor/floor/Panel_Shop.h"
 
 namespace market::GuideScreens {
+namespace {
 
-void ScrollShelves(int, Action done) { done(); }
+GoodsShelfCtrl& Shelves() { return *UI().GetPanel<Panel_Shop>()->ctrl; }
 
-void SweepShelves(Action done) { done(); }
+}  // namespace
+
+void ScrollShelves(int snapPoint, Action done) { Shelves().ShowGoodsShelf(snapPoint, std::move(done)); }
+
+void SweepShelves(Action done) { Shelves().GoodsShelfGuide(std::move(done)); }
 
 void CloseCheckstand() { GameManager::Instance().Host().CloseCheckstand(); }
 

@@ -1,4 +1,4 @@
-// All that the steps ask of the shop floor and the HUD. Where the screen is missing, `done` is called at once.
+// All that the steps ask of the shop floor and the HUD.
 #pragma once
 
 #include "engine/core/Owner.h"

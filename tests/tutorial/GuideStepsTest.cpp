@@ -125,6 +125,15 @@ TEST_F(GuideSteps, AHighlightWithNothingToTapCompletesByItself) {
   EXPECT_TRUE(game->WaitUntil([] { return OnScreen() == 0; }, 5));
 }
 
+TEST_F(GuideSteps, TheFreeHandKeepsMovingOntoItsTargetUntilTheEvent) {
+  Begin({Row(kFirst, "Freedom")});
+  const auto distance = [&] { return (game->Look("Guide/*/Hand").rect.Center() - kWidgetPlace).Length(); };
+  ASSERT_TRUE(game->WaitUntil([&] { return distance() < 5; }, 1));
+  ASSERT_TRUE(game->WaitUntil([&] { return distance() > 60; }, 1));
+  Raise(Events::HighLightClick);
+  EXPECT_EQ(OnScreen(), 0);
+}
+
 TEST_F(GuideSteps, AHeldPauseKeepsTapsOffButNotForEver) {
   Begin({Row(kFirst, "HighLightHold")});
   game->Wait(0.2);
