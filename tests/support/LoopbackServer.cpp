@@ -53,7 +53,14 @@ LoopbackServer::LoopbackServer(Handler handler, Security security) : _state(std:
     const Answer answer = handler(request);
     out.status = answer.status;
     out.headers.insert(answer.headers.begin(), answer.headers.end());
-    out.body = answer.body;
+    if (answer.cutShort) {
+      out.set_content_provider(answer.body.size(), "text/plain", [answer](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(answer.body.data(), answer.body.size() / 2);
+        return false;
+      });
+    } else {
+      out.body = answer.body;
+    }
   };
 
   _state->server = security == Security::None ? std::make_unique<httplib::Server>() : SelfSignedServer();

@@ -19,6 +19,7 @@ class LoopbackServer {
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
+    bool cutShort = false;  // the connection drops half-way through the body
   };
   // Runs on the server's threads, several at a time.
   using Handler = std::function<Answer(const Request&)>;

@@ -27,8 +27,7 @@ Routine Finished(Pending operation) {
 }
 
 ContentHosts HostsFor(PlayMode mode) {
-  const bool served = mode == PlayMode::Host || (mode == PlayMode::Web && !Config::Values().content_host.empty());
-  if (!served) return {};
+  if ((mode != PlayMode::Host && mode != PlayMode::Web) || Config::Values().content_host.empty()) return {};
   return {ResourcesManager::GetHostServerURL(), ResourcesManager::GetHostServerURL()};
 }
 

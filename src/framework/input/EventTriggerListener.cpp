@@ -9,7 +9,7 @@ void EventTriggerListener::Remove(Node& node) {
 }
 
 void EventTriggerListener::OnDrag(PointerEvent& event) {
-  Invoke(VectorDelegate(onDrag), node(), event.delta);
+  if (node().Interactable()) Invoke(VectorDelegate(onDrag), node(), event.delta);
   Tell({}, onDragEventData, event);
 }
 
@@ -18,9 +18,13 @@ void EventTriggerListener::OnKey(Key key) {
   if (key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down) Tell(onMove);
 }
 
+void EventTriggerListener::Tell(VoidDelegate plain) {
+  if (node().Interactable()) Invoke(plain, node());
+}
+
 void EventTriggerListener::Tell(const VoidDelegate& plain, PointerEventDataDelegate withData, PointerEvent& event) {
   Tell(plain);
-  if (Alive()) Invoke(withData, event);
+  if (Alive() && node().Interactable()) Invoke(withData, event);
 }
 
 }  // namespace market

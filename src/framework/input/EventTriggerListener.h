@@ -1,4 +1,5 @@
-// Turns the pointer's events on a node into callbacks. Its node stops the pointer.
+// Turns the pointer's events on a node into callbacks. Its node stops the pointer. Like a control, it is deaf while
+// the node is not interactable, as in a panel that is closing.
 #pragma once
 
 #include <any>
@@ -50,7 +51,7 @@ class EventTriggerListener : public Component,
   void OnKey(Key key) override;
 
   // By value, since a callback may replace itself.
-  void Tell(VoidDelegate plain) { Invoke(plain, node()); }
+  void Tell(VoidDelegate plain);
   void Tell(const VoidDelegate& plain, PointerEventDataDelegate withData, PointerEvent& event);
 };
 

@@ -1,0 +1,65 @@
+#include <numeric>
+
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Global.h"
+#include "play/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace market {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kState[] = "Panel_Loading/ProgressBar/Text";
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, OneLoadingPanelRunsThroughTheStagesAndIsDestroyed) {
+  game.emplace(options);
+  game->WaitFor("Panel_Loading");
+  const Weak<Node> panel = game->Look("Panel_Loading").node;
+  std::vector<std::string> texts;
+  std::vector<long> shares;
+  ASSERT_TRUE(game->WaitUntil([&] {
+    if (!panel) return true;
+    texts.push_back(panel->Find<Text>("ProgressBar/Text").GetText());
+    shares.push_back(std::lround(panel->Find<Image>("ProgressBar/Fill").Fill() * 38));
+    return false;
+  }));
+
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  shares.erase(std::unique(shares.begin(), shares.end()), shares.end());
+  EXPECT_THAT(texts, ElementsAre("", "初始化", "检查版本", "下载清单文件", "加载配置中..."));
+  std::vector<long> expected(33);
+  std::iota(expected.begin(), expected.end(), 0);
+  expected.push_back(35);
+  EXPECT_EQ(shares, expected);
+  EXPECT_EQ(UI().GetCurGroup(E_UI_Layer::Top).ChildCount(), 0);
+}
+
+TEST_F(StartUpTest, TheSettingsChooseThePlatformAndTheStoredVolumesApply) {
+  options.settings.platform = "Vivo";
+  options.prefs = {{"Cache_BgMusicValue", 0.25f}};
+  Launch().Wait(1);
+  EXPECT_EQ(Global::Instance().m_UserID, Device::UniqueId());
+  EXPECT_EQ(Global::Instance().m_SoundValue, 1);
+  EXPECT_TRUE(MusicManager::Instance().Music().Playing());
+  EXPECT_EQ(MusicManager::Instance().Music().Volume(), 0.25f);
+}
+
+TEST_F(StartUpTest, AContentServerThatFailsLeavesTheLoadingPanelUpWithTheReason) {
+  const LoopbackServer server([](const auto&) { return LoopbackServer::Answer{503}; });
+  options.settings.play_mode = "host";
+  options.settings.content_host = server.Url();
+  game.emplace(options);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->SeesText("检查版本失败", kState); }));
+  game->Wait(30);
+  EXPECT_THAT(game->TextOf(kState), testing::HasSubstr("503"));
+  EXPECT_THAT(Overflowing(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace market
