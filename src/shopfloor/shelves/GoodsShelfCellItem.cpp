@@ -87,6 +87,11 @@ void GoodsShelfCellItem::SetParent(Node& container) {
   _group->node().SetPosition(node().Position());
 }
 
+void GoodsShelfCellItem::SetDrawn(bool drawn) {
+  node().SetOpacity(drawn ? 1 : 0);
+  if (_group) _group->node().SetOpacity(node().Opacity());
+}
+
 void GoodsShelfCellItem::ShowPutonNew(bool state) {
   image_PutOnNew->SetActive(state);
   image_PutOnTip->SetActive(!state && IsFree());

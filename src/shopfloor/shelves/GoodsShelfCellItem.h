@@ -22,6 +22,7 @@ class GoodsShelfCellItem : public UIBase {
   void ShowUnlock(bool state);
   // Moves the stack, which lives apart from the cell so that all stacks are drawn behind all plates.
   void SetParent(Node& container);
+  void SetDrawn(bool drawn);
 
   bool IsFree() const { return !_data->Lock && _data->IsEmpty(); }
 

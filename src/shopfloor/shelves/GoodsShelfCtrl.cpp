@@ -25,7 +25,14 @@ void GoodsShelfCtrl::InitUI() {
   _rangeWidth = shopBg->Size().x - node().Size().x - kBackgroundSlack;
   PlaceZones();
   CulBorderIndex();
-  Listen(Events::ReInitGoodsShelf, &GoodsShelfCtrl::CulBorderIndex);
+  Listen(Events::ReInitGoodsShelf, &GoodsShelfCtrl::OnShelvesChanged);
+}
+
+// The unit on view may be gone, as it is when the training shop gives way to the real one.
+void GoodsShelfCtrl::OnShelvesChanged() {
+  const int before = _showIndex;
+  CulBorderIndex();
+  if (_showIndex != before) SnapToShown();
 }
 
 bool GoodsShelfCtrl::CanDrag() { return !Guides().IsInitialGuide && !Guides().IsFirstGuide && !Guides().IsSecondGuide; }

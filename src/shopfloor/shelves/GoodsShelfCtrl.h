@@ -48,6 +48,7 @@ class GoodsShelfCtrl : public UIBase, public DragHandler {
   void OverDrag(float distance);
   void AdsorbGoodsShelf();
   void SnapToShown();
+  void OnShelvesChanged();
   void CulBorderIndex();
 
   Node& ShownZone() const { return *_zones[_shownZone]; }

@@ -108,6 +108,13 @@ void GoodsShelfItem::UpdateShelf() {
   stockBar.SetActive(ShopManager::Instance().GetAIUseState(AIFeature::ShowGoodsShelfProportion));
 }
 
+void GoodsShelfItem::DrawOnly(const InSight& inSight) {
+  const bool seen = inSight(Body().CanvasRect());
+  node().SetOpacity(seen ? 1 : 0);
+  if (!seen) return;
+  for (int i = 0; i < CellsInUse(); ++i) _cells[i]->SetDrawn(inSight(_cells[i]->node().CanvasRect()));
+}
+
 template <class Test>
 GoodsShelfCellItem* GoodsShelfItem::FirstCell(Test test) const {
   for (int i = 0; i < CellsInUse(); ++i) {

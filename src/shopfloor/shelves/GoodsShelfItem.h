@@ -12,6 +12,8 @@ class GoodsShelfCellItem;
 
 class GoodsShelfItem : public UIBase {
  public:
+  using InSight = std::function<bool(const Rect& onCanvas)>;
+
   // Where either layout keeps its stacks.
   static constexpr char kGoodsContent[] = "GoodsContent";
 
@@ -27,6 +29,8 @@ class GoodsShelfItem : public UIBase {
   void Hide();
 
   void UpdateShelf();
+  // Leaves out of the picture, but active, the whole unit or those cells that cannot be seen.
+  void DrawOnly(const InSight& inSight);
   void SetSpecialMask(bool show) { SetShown("Image_Mask", show); }
 
   bool Single() const { return _shelves.size() == 1; }

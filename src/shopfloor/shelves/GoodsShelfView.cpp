@@ -162,17 +162,19 @@ void GoodsShelfView::ShowSideGoodsShelfInfo(SideButton& side) {
   }
 }
 
-// Of twelve units, all but a few are off the screen or stand behind another. Those are not drawn.
+// Nearly all of the 144 cells are off the screen or behind another unit. Those are not drawn.
 void GoodsShelfView::HideUnseenUnits() {
   const Rect screen = node().CanvasRect();
   std::vector<Rect> covers;
+  const GoodsShelfItem::InSight inSight = [&](const Rect& rect) {
+    const Rect part = rect.Intersection(screen);
+    const auto hides = [&](const Rect& cover) { return cover.Contains(part.min) && cover.Contains(part.max); };
+    return rect.Grown(kOverhang).Overlaps(screen) && (part.Empty() || std::ranges::none_of(covers, hides));
+  };
   for (GoodsShelfItem* unit : _units) {
     if (!unit->Active()) continue;
-    const Rect body = unit->Body().CanvasRect(), part = body.Intersection(screen);
-    const auto hides = [&](const Rect& cover) { return cover.Contains(part.min) && cover.Contains(part.max); };
-    const bool seen = body.Grown(kOverhang).Overlaps(screen) && std::ranges::none_of(covers, hides);
-    unit->node().SetOpacity(seen ? 1 : 0);
-    if (seen && unit->node().Parent()->Opacity() == 1) covers.push_back(body);
+    unit->DrawOnly(inSight);
+    if (unit->node().Parent()->Opacity() == 1) covers.push_back(unit->Body().CanvasRect());
   }
 }
 
