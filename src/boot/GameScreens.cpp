@@ -1,6 +1,7 @@
 #include "boot/GameScreens.h"
 
 #include "framework/ui/UIManager.h"
+#include "settlement/Panel_SwitchDate.h"
 #include "tutorial/GuideManager.h"
 
 namespace market {
@@ -54,7 +55,9 @@ void GameScreens::ShowBattleCall() { Show("Panel_PK", {}); }
 
 // ---- Between two periods
 
-void GameScreens::ShowPeriodCard(Action onContinue) { After(0, std::move(onContinue)); }
+void GameScreens::ShowPeriodCard(Action onContinue) {
+  UI().ShowPanel<Panel_SwitchDate>([onContinue](Panel_SwitchDate& card) { card.OnClickContinue = onContinue; });
+}
 
 REGISTER_COMPONENT(GameScreens);
 
