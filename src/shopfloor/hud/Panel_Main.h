@@ -7,6 +7,7 @@ namespace market {
 
 class PurchaseDelivery;
 class ShopState;
+class TopBar;
 struct GoodsShelfCellData;
 
 class Panel_Main : public UIBasePanel {
@@ -19,6 +20,8 @@ class Panel_Main : public UIBasePanel {
 
   // A navigation bar has opened a screen of that kind, or closed the open one.
   void SwitchPanel(NavType type, bool open);
+  // Panels stack in the order in which they were made; one that the HUD frames is moved beneath it.
+  void StayAbove(UIBasePanel& panel);
   void CloseCurPanel();
   // The picker of a good for that cell.
   void ShowShopCart(std::shared_ptr<GoodsShelfCellData> shelfGood);
@@ -51,6 +54,7 @@ class Panel_Main : public UIBasePanel {
   void SlideDeliveriesIn();
   void PlayEffect(std::string_view path, Action over = {});
 
+  TopBar* _topBar = nullptr;
   NavMenu* _navMenu = nullptr;
   PurchaseDelivery* _delivery = nullptr;
   ShopState* _shopState = nullptr;

@@ -1,4 +1,4 @@
-// The card with the current task and its reward. The shop floor carries it: <use template="Others/TaskView"/>.
+// The card with the current task and its reward. The shop floor carries it: <use template="Others/Widget/TaskView"/>.
 #pragma once
 
 #include "framework/ui/UIBase.h"

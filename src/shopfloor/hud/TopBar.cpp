@@ -1,0 +1,53 @@
+#include "shopfloor/hud/TopBar.h"
+
+#include "framework/ui/UIManager.h"
+#include "framework/ui/widgets/ProgressBar.h"
+#include "framework/util/Util.h"
+#include "model/player/PlayerDataManager.h"
+#include "model/player/StaminaManager.h"
+#include "shopfloor/hud/Countdown.h"
+#include "tutorial/GuideManager.h"
+
+namespace market {
+
+void TopBar::InitUI() {
+  Bind("Button_Stamina", [] { UI().ShowPanelNamed("Panel_AddMaxStamina"); });
+  Guides().RegisterGuide({GuideIds::kLevel}, Find("Image_Exp"));
+  Guides().RegisterGuide({GuideIds::kStamina}, Find("Button_Stamina/Image_Stamina"));
+}
+
+void TopBar::Redraw() {
+  const PlayerData& player = PlayerDataManager::Instance().Data();
+  SetText("Text_Level", std::to_string(player.Level));
+  SetText("Image_Coin/Text_Coin", Util::FormatNumber(player.Money, 2));
+  ShowExperience();
+
+  StaminaManager& stamina = StaminaManager::Instance();
+  stamina.StaminaChangeEvent = Guard(&TopBar::ShowStamina);
+  stamina.TimerUpdateEvent = Guard(&TopBar::ShowRecovery);
+  stamina.TimerCompleteEvent = Guard(&TopBar::HideRecovery);
+  stamina.UpdateStamina();
+}
+
+void TopBar::ShowExperience() {
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  const Level* next = player.LevelMax() ? nullptr : player.NextLevel();
+  const int exp = player.Data().Exp;
+  Find<ProgressBar>("Progress_Exp").SetProgress(next ? static_cast<float>(exp) / next->Level_Exp : 1);
+  SetText("Text_Exp", next ? Format("{0}/{1}", exp, next->Level_Exp) : "");
+}
+
+void TopBar::ShowStamina(const std::string& text) {
+  const bool infinite = StaminaManager::Instance().IsInfiniteStamina();
+  SetText("Button_Stamina/Text_Stamina", text);
+  SetShown("Button_Stamina/Image_StaminaAdd", !infinite);
+  Find<Button>("Button_Stamina").SetInteractable(!infinite);
+}
+
+void TopBar::ShowRecovery(double seconds) {
+  SetText("Button_Stamina/Text_StaminaTime", CountdownText(Util::RoundToInt(static_cast<float>(seconds))));
+}
+
+void TopBar::HideRecovery() { SetText("Button_Stamina/Text_StaminaTime", ""); }
+
+}  // namespace market

@@ -1,0 +1,21 @@
+// The player's level, coins and stamina, under the awning at the top of the HUD.
+#pragma once
+
+#include "framework/ui/UIBase.h"
+
+namespace market {
+
+class TopBar : public UIBase {
+ public:
+  void InitUI() override;
+  // Also takes over the stamina manager's callbacks, which serve one view at a time.
+  void Redraw();
+
+ private:
+  void ShowExperience();
+  void ShowStamina(const std::string& text);
+  void ShowRecovery(double seconds);
+  void HideRecovery();
+};
+
+}  // namespace market
