@@ -2,6 +2,8 @@
 
 #include "framework/ui/UIManager.h"
 #include "settlement/Panel_SwitchDate.h"
+#include "shopfloor/floor/Panel_Shop.h"
+#include "shopfloor/hud/Panel_Main.h"
 #include "tutorial/GuideManager.h"
 
 namespace market {
@@ -13,8 +15,9 @@ void Show(std::string_view panel, const Action& shown) {
   if (!UI().ShowPanelNamed(panel, [shown](UIBasePanel&) { Invoke(shown); })) Invoke(shown);
 }
 
-void Hide(const std::string& panel) {
-  if (UI().GetPanelNamed(panel)) UI().HidePanelNamed(panel, false);
+template <class Panel>
+void Show(const Action& shown) {
+  UI().ShowPanel<Panel>([shown](Panel&) { Invoke(shown); });
 }
 
 }  // namespace
@@ -38,16 +41,16 @@ void GameScreens::TriggerGuide(int id) { Guides().TriggerGuide(id); }
 
 // ---- The shop floor and the HUD
 
-void GameScreens::ShowShop(Action shown) { Show("Panel_Shop", shown); }
+void GameScreens::ShowShop(Action shown) { Show<Panel_Shop>(shown); }
 
-void GameScreens::ShowHud(Action shown) { Show("Panel_Main", shown); }
+void GameScreens::ShowHud(Action shown) { Show<Panel_Main>(shown); }
 
 void GameScreens::HideHudAndShop() {
-  Hide("Panel_Main");
-  Hide("Panel_Shop");
+  UI().HidePanel<Panel_Main>(false);
+  UI().HidePanel<Panel_Shop>(false);
 }
 
-void GameScreens::CloseCheckstand() {}
+void GameScreens::CloseCheckstand() { UI().GetPanel<Panel_Main>()->CloseCheckstand(); }
 
 // ---- Battles
 

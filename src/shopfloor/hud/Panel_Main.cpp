@@ -3,10 +3,11 @@
 #include "engine/core/Random.h"
 #include "framework/audio/Sounds.h"
 #include "framework/scene/AnimLifecycleEvent.h"
+#include "model/config/JsonManager.h"
+#include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/PurchaseDelivery.h"
 #include "shopfloor/hud/ShopState.h"
 #include "shopfloor/hud/TopBar.h"
-#include "model/config/JsonManager.h"
 #include "tutorial/GuideManager.h"
 
 namespace market {
@@ -72,14 +73,14 @@ void Panel_Main::SetDelivaryState() { _delivery->SetActive(!_navMenu->Showing())
 
 void Panel_Main::OpenCheckstand() {
   UI().ShowPanelNamed("Panel_Checkstand", Guard([this](UIBasePanel& checkstand) {
-    StayAbove(checkstand);
-    UI().HidePanelNamed("Panel_Shop", false);
-    ShowCheckstand(true);
-  }));
+                        StayAbove(checkstand);
+                        UI().HidePanel<Panel_Shop>(false);
+                        ShowCheckstand(true);
+                      }));
 }
 
 void Panel_Main::CloseCheckstand() {
-  UI().ShowPanelNamed("Panel_Shop", Guard([this](UIBasePanel&) {
+  UI().ShowPanel<Panel_Shop>(Guard([this](Panel_Shop&) {
     if (UIBasePanel* checkstand = UI().GetPanelNamed("Panel_Checkstand")) checkstand->Park();
     ShowCheckstand(false);
   }));

@@ -17,6 +17,7 @@
 #include "model/shop/ShopManager.h"
 #include "platform/ByteReport.h"
 #include "platform/SDKManager.h"
+#include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Countdown.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/hud/Progress_PK.h"
@@ -30,6 +31,7 @@ constexpr char kOneKeySettle[] = "ActivityGroup/Button_OneKeySettle";
 constexpr char kOneKeyRestock[] = "ActivityGroup/Button_OneKeyRestock";
 constexpr char kOnlineActivity[] = "ActivityGroup/Button_OnlineActivity";
 
+constexpr int kEntranceSnapPoint = 2;
 constexpr int kLastPeriodWithSettleHand = 3;
 constexpr float kSettleHandDelay = 10;
 constexpr int kQueueWorthAnOffer = 5;
@@ -90,7 +92,8 @@ void ShopState::SetShopState() {
   SetShown("Button_Settle", canSettle);
   SetShown("Image_SettleTip", game.IsBeSettle() && queue);
   SetShown(kOneKeySettle, queue);
-  for (const char* date : {"Button_Open/Image/Text_CurDate", "Image_Opening/Text_Date", "Button_Settle/Image/Text_SettleDate"}) {
+  for (const char* date :
+       {"Button_Open/Image/Text_CurDate", "Image_Opening/Text_Date", "Button_Settle/Image/Text_SettleDate"}) {
     SetText(date, calendar.DateToString());
   }
   OnDateProgress(calendar.Date());
@@ -155,6 +158,9 @@ void ShopState::OnClickOpenButton() {
   GameManager::Instance().OpenShop();
   Guides().TriggerGuide(GuideIds::kFarewellTalk);
   SetShown("Button_Open/GuideFinger", false);
+  if (auto* shop = UI().GetPanel<Panel_Shop>()) {
+    shop->ctrl->ShowGoodsShelf(kEntranceSnapPoint, shop->Guard(&Panel_Shop::OpenShopAnim));
+  }
   GameSaveManager::Instance().UploadGameSaves();
 
   const int period = DateManager::Instance().GetPeriods();
