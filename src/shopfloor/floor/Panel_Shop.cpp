@@ -17,6 +17,8 @@
 #include "shopfloor/floor/NpcEnterShopAnim.h"
 #include "shopfloor/floor/StaffWidget.h"
 #include "shopfloor/floor/ZoneSwitch.h"
+#include "shopfloor/hud/Panel_Main.h"
+#include "shopfloor/hud/TaskView.h"
 #include "shopfloor/shelves/GoodsShelfCellItem.h"
 #include "shopfloor/shelves/GoodsShelfView.h"
 #include "tutorial/GuideManager.h"
@@ -68,12 +70,12 @@ void Panel_Shop::InitCart() {
   });
   Guides().RegisterGuide({GuideIds::kReplenish1, GuideIds::kReplenish2, GuideIds::kReplenish3}, button_Replenishment);
 
-  Bind("Cart/Button_CartInfo", [] { UI().ShowPanelNamed("Panel_CartInfo"); });
+  Bind("Cart/Button_CartInfo", [] { UI().GetPanel<Panel_Main>()->ShowShopCartInfo(); });
   InitView<StaffWidget>("Cart/StaffWidget_Stocking");
 }
 
 void Panel_Shop::InitTask() {
-  Node* taskView = &Find("Image_Task");
+  taskView = &InitView<TaskView>("Image_Task");
   GuideManager& guides = Guides();
   guides.RegisterGuide(GuideIds::kTask, taskView, nullptr);
   const bool untaught =
@@ -83,7 +85,7 @@ void Panel_Shop::InitTask() {
 
 void Panel_Shop::OnShow() {
   UpdateCart();
-  SetShown("Image_Task", true);
+  taskView->Show();
   _zoneSwitch->OnShow();
   SwitchZone(1);
   SetShown(kEnterPackButton, Global::Instance().m_CheckSliderBar);
@@ -99,7 +101,7 @@ void Panel_Shop::OnShow() {
 void Panel_Shop::OnHide(Action callback) {
   UIBasePanel::OnHide(std::move(callback));
   _zoneSwitch->OnHide();
-  SetShown("Image_Task", false);
+  taskView->Hide();
   _curShelfGood = nullptr;
 }
 
@@ -108,7 +110,7 @@ void Panel_Shop::OnHide(Action callback) {
 void Panel_Shop::SwitchZone(int id) { _zoneSwitch->SetSelect(id); }
 
 void Panel_Shop::OnSwitchZone(int id) {
-  if (id == ZoneSwitch::kCheckstand) return void(UI().ShowPanelNamed("Panel_Checkstand"));
+  if (id == ZoneSwitch::kCheckstand) return UI().GetPanel<Panel_Main>()->OpenCheckstand();
   ctrl->SwitchZone(id);
   goodsShelfView->SwitchZone(id);
   UpdateCart();

@@ -5,6 +5,7 @@
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
 #include "shopfloor/floor/Panel_Shop.h"
+#include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/shelves/GoodsShelfCellItem.h"
 #include "shopfloor/shelves/GoodsShelfItem.h"
 #include "shopfloor/shelves/GoodsShelfShadowItem.h"
@@ -181,7 +182,7 @@ void GoodsShelfView::HideUnseenUnits() {
 // ---- Taps and effects
 
 void GoodsShelfView::OnClickShelfCell(CellPtr cell) {
-  if (cell->IsEmpty()) return void(UI().ShowPanelNamed("Panel_Cart"));
+  if (cell->IsEmpty()) return UI().GetPanel<Panel_Main>()->ShowShopCart(cell);
   UI().ShowPanelNamed("Panel_GoodInfo");
 }
 
