@@ -38,10 +38,13 @@ ModelTest::ModelTest() : now(static_cast<double>(DateTime::FromLocal({2026, 3, 1
 
 ModelTest::~ModelTest() = default;
 
-void ModelTest::UseTable(const std::string& name, std::string_view json) { std::ofstream(_tables / (name + ".json")) << json; }
+void ModelTest::UseTable(const std::string& name, std::string_view json) {
+  std::ofstream(_tables / (name + ".json")) << json;
+}
 
 void ModelTest::UseSmallTables() {
-  std::filesystem::copy(std::filesystem::path(MODEL_TEST_TABLES), _tables.Path(), std::filesystem::copy_options::skip_existing);
+  using enum std::filesystem::copy_options;
+  std::filesystem::copy(MODEL_TEST_TABLES, _tables.Path(), recursive | skip_existing);
 }
 
 void ModelTest::Launch() {
@@ -71,7 +74,7 @@ void ModelTest::LoadTables() {
   bool loaded = false;
   resources.CheckRes(resources, {}, {}, [&] {
     JsonManager::Instance().LoadJson();
-    resources.LoadConfig(resources, {}, [&] { loaded = true; });
+    resources.RunPreloads(resources, {}, [&] { loaded = true; });
   });
   RunUntil(loaded);
 }

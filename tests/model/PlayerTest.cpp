@@ -31,7 +31,8 @@ TEST_F(PlayerTest, MoneyIsBookedByKindAndNeverOverdrawn) {
   EXPECT_TRUE(Player().CostMoneyByUpgrade(40));
   EXPECT_TRUE(Player().CostMoney(110));
   const PlayerData& player = Player().Data();
-  EXPECT_THAT((std::array{player.Money, player.IncomeForACycle, player.ExpendForACycle, player.UpgradeCostForACycle, player.TotalExpend}),
+  EXPECT_THAT((std::array{player.Money, player.IncomeForACycle, player.ExpendForACycle, player.UpgradeCostForACycle,
+                          player.TotalExpend}),
               ElementsAre(0, 30, 110, 40, 150));
   EXPECT_EQ(player.MarketName, "我的超市");
 
@@ -48,7 +49,8 @@ TEST_F(PlayerTest, ExperienceClimbsSeveralLevelsAndPilesUpAtTheTop) {
   EXPECT_EQ(Player().NextLevel()->Level_Id, 5);
   Hear(Events::Event_PlayerLevelUp, Events::UpdateGoodPrice, Events::role_level);
   Player().AddExp(40);
-  EXPECT_THAT(events, ElementsAre("Event_PlayerLevelUp", "UpdateGoodPrice", "role_level", "Event_PlayerLevelUp", "UpdateGoodPrice"));
+  EXPECT_THAT(events, ElementsAre("Event_PlayerLevelUp", "UpdateGoodPrice", "role_level", "Event_PlayerLevelUp",
+                                  "UpdateGoodPrice"));
   EXPECT_TRUE(Player().LevelMax());
   EXPECT_EQ(Player().Data().Exp, 29);
   EXPECT_EQ(Tasks().GetTask(TaskType::PositiveReview).Process, 7);
@@ -87,7 +89,7 @@ TEST_F(PlayerTest, NoDealerTurnsUpDuringTheFirstPeriod) {
 TEST_F(PlayerTest, FavourOpensGoodsAtOnceButCustomersWantThemOnlyFromTheNextPeriod) {
   EXPECT_THAT(Ids(Goods().GetUnlockGoods()), ElementsAre(10101, 10102));
   Dealers().AddExp(1, 17);
-  EXPECT_EQ(ToJson(*Dealers().GetDealerData(1)), R"({"Id":1,"Level":2,"Max":true,"UnlockLv":1,"Unlock":true,"Exp":2.0})");
+  EXPECT_EQ(ToJson(*Dealers().GetDealerData(1)), R"({"Id":1,"Level":2,"Max":true,"UnlockLv":1,"Unlock":true,"Exp":2})");
   EXPECT_THAT(Ids(Dealers().UnlockGoodsList), ElementsAre(10103, 10104));
   ActivityManager& activity = ActivityManager::Instance();
   activity.GetOnlineAllReward(*activity.GetOnlineData(1));

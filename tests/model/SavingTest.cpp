@@ -18,7 +18,8 @@ class SavingTest : public ModelTest {
 TEST_F(SavingTest, EveryRecordSurvivesARelaunchInMidPeriod) {
   Launch();
   {
-    SimulatedPlayer player(*screens, [this](double seconds) { Frame(seconds); }, true);
+    SimulatedPlayer player(
+        *screens, [this](double seconds) { Frame(seconds); }, true);
     for (int period = 1; period < 10; ++period) player.PlayPeriod();
   }
   // What goes on by itself would change the records during the launch.
@@ -46,23 +47,25 @@ TEST_F(SavingTest, RecordsKeepTheFormThatPlayersSavesHave) {
   Player().AddGoodBuyed(10101, 12, 30);
   Quit();
   EXPECT_EQ(Saved(PrefKeys::PlayerDataCacheKey),
-            R"({"Level":1,"Exp":0,"Money":100.0,"TotalIncome":0.0,"TotalExpend":0.0,"PropList":[],"MarketName":"我的超市",)"
-            R"("UpgradeInCycle":false,"ExpBeforeCycle":0,"LevelBeforeCycle":0,"ExpForACycle":0,"IncomeForACycle":0.0,)"
-            R"("ExpendForACycle":0.0,"UpgradeCostForACycle":0.0,"LuckyCat":false,)"
-            R"("GoodBuyeds":[{"GoodId":10101,"Count":12,"TotalCost":30.0}]})");
+            R"({"Level":1,"Exp":0,"Money":100,"TotalIncome":0,"TotalExpend":0,"PropList":[],"MarketName":"我的超市",)"
+            R"("UpgradeInCycle":false,"ExpBeforeCycle":0,"LevelBeforeCycle":0,"ExpForACycle":0,"IncomeForACycle":0,)"
+            R"("ExpendForACycle":0,"UpgradeCostForACycle":0,"LuckyCat":false,)"
+            R"("GoodBuyeds":[{"GoodId":10101,"Count":12,"TotalCost":30}]})");
   EXPECT_EQ(Saved(PrefKeys::CustomersSettledDataKey),
             R"({"list":[{"Id":0,"EnterTime":0,"SettleTime":0,"IntervalBuy":0,"State":2,"PayType":0,"BuyCount":0,)"
-            R"("BuyedCount":0,"Payment":0.0,"BuyList":[{"GoodId":10101,"GoodPrice":2.5}]}]})");
+            R"("BuyedCount":0,"Payment":0,"BuyList":[{"GoodId":10101,"GoodPrice":2.5}]}]})");
   EXPECT_EQ(Saved(PrefKeys::PKDataKey),
-            R"({"Id":1,"ShowPKInfo":true,"EnemyAverage":0.0,"EnemyProgress":0.0,"PlayerProgress":0.0,"PlayerDebuff":true,)"
+            R"({"Id":1,"ShowPKInfo":true,"EnemyAverage":0,"EnemyProgress":0,"PlayerProgress":0,"PlayerDebuff":true,)"
             R"("PKCount":0,"LastDate":{"Year":0,"Month":1,"Period":-1,"TotalTime":180,"CurrentTime":0}})");
   EXPECT_THAT(Saved(PrefKeys::ShopDataKey),
               HasSubstr(R"("AutoPay_Phone":false,"AutoPay_Cash":false,"AIDict":{"keys":[1,2,3,4,5,6,7,8,9,10],)"
                         R"("values":[{"Id":1,"Open":false,"UseState":1},)"));
-  EXPECT_THAT(Saved(PrefKeys::ShopDataKey),
-              HasSubstr(R"("FreezingList":[{"GoodsShelfId":17,"ZoneId":3,"GoodsShelfType":3,"GoodsList":[{"GoodsShelfId":17,)"
-                        R"("PositionId":0,"GoodsShelfType":3,"Lock":true,"GoodId":0,"Count":0,"Price":0.0,"Capacity":0},)"));
-  EXPECT_THAT(Saved(PrefKeys::TaskDataKey), StartsWith(R"({"CurrentId":1,"TaskDic":{"keys":[],"values":[]},"TaskList":[{"Type":9,)"));
+  EXPECT_THAT(
+      Saved(PrefKeys::ShopDataKey),
+      HasSubstr(R"("FreezingList":[{"GoodsShelfId":17,"ZoneId":3,"GoodsShelfType":3,"GoodsList":[{"GoodsShelfId":17,)"
+                R"("PositionId":0,"GoodsShelfType":3,"Lock":true,"GoodId":0,"Count":0,"Price":0,"Capacity":0},)"));
+  EXPECT_THAT(Saved(PrefKeys::TaskDataKey),
+              StartsWith(R"({"CurrentId":1,"TaskDic":{"keys":[],"values":[]},"TaskList":[{"Type":9,)"));
 }
 
 TEST_F(SavingTest, SavesOfOlderVersionsAreTakenUp) {
@@ -109,14 +112,22 @@ TEST_F(SavingTest, RecordsThatDoNotFitTheTablesAreRepairedAndTheGameGoesOn) {
       {PrefKeys::GameShopStateKey, -4, [] { return static_cast<int>(Game().ShopState()); }, 0},
       {PrefKeys::GameDateKey, R"({"Year":-1,"Month":14,"Period":7})", [] { return Calendar().GetPeriods(); }, 36},
       {PrefKeys::PlayerDataCacheKey, R"({"Level":2000000000})", [] { return Player().Data().Level; }, 7},
-      {PrefKeys::ShopDataKey, R"({"GoodsShelfLevel":20,"ProfitLevel":-2})", [] { return Shop().Data().GoodsShelfLevel; }, 15},
-      {PrefKeys::ShopDataKey, R"({"GoodsShelfList":[{"GoodsList":[{"GoodId":7,"Count":1}]}]})", [] { return Shop().Data().AllCells()[0]->Count; }, 0},
-      {PrefKeys::CartDataKey, R"({"Level":2,"GoodList":[{"GoodId":7,"GoodCount":1}]})", [] { return Cart().GetCapacity() - Cart().GetBoxCount(); }, 15},
-      {PrefKeys::CustomersSettledDataKey, R"({"list":[{"BuyList":[{"GoodId":7}]}]})", [] { return Customers().SettledList().empty(); }, true},
-      {PrefKeys::StaffDataKey, R"({"CashierEfficiencyLevel":9})", [] { return Staff().Data().CashierEfficiencyLevel; }, 1},
-      {PrefKeys::DealerDataKey, R"({"list":[{"Id":1,"Level":9,"Unlock":true},{"Id":8}]})", [] { return Dealers().GetDealerData(1)->Level; }, 2},
-      {PrefKeys::Type1LevelDataKey, R"({"list":[{"Type1":6},{"Type1":1,"Level":-3}]})", [] { return Goods().GetGoodTypeData(1)->Level; }, 0},
-      {PrefKeys::ActivityDataKey, R"({"Day":9,"OnlineList":[{"Day":9},{"Day":1}]})", [] { return ActivityManager::Instance().Data().Day; }, 1},
+      {PrefKeys::ShopDataKey, R"({"GoodsShelfLevel":20,"ProfitLevel":-2})",
+       [] { return Shop().Data().GoodsShelfLevel; }, 15},
+      {PrefKeys::ShopDataKey, R"({"GoodsShelfList":[{"GoodsList":[{"GoodId":7,"Count":1}]}]})",
+       [] { return Shop().Data().AllCells()[0]->Count; }, 0},
+      {PrefKeys::CartDataKey, R"({"Level":2,"GoodList":[{"GoodId":7,"GoodCount":1}]})",
+       [] { return Cart().GetCapacity() - Cart().GetBoxCount(); }, 15},
+      {PrefKeys::CustomersSettledDataKey, R"({"list":[{"BuyList":[{"GoodId":7}]}]})",
+       [] { return Customers().SettledList().empty(); }, true},
+      {PrefKeys::StaffDataKey, R"({"CashierEfficiencyLevel":9})", [] { return Staff().Data().CashierEfficiencyLevel; },
+       1},
+      {PrefKeys::DealerDataKey, R"({"list":[{"Id":1,"Level":9,"Unlock":true},{"Id":8}]})",
+       [] { return Dealers().GetDealerData(1)->Level; }, 2},
+      {PrefKeys::Type1LevelDataKey, R"({"list":[{"Type1":6},{"Type1":1,"Level":-3}]})",
+       [] { return Goods().GetGoodTypeData(1)->Level; }, 0},
+      {PrefKeys::ActivityDataKey, R"({"Day":9,"OnlineList":[{"Day":9},{"Day":1}]})",
+       [] { return ActivityManager::Instance().Data().Day; }, 1},
       {PrefKeys::PKDataKey, R"({"Id":14})", [] { return Battles().Data().Id; }, 11},
   };
   for (const Case& each : cases) {

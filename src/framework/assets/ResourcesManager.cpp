@@ -127,6 +127,10 @@ Routine ResourcesManager::Download() {
 
 void ResourcesManager::LoadConfig(Owner& owner, Progress progress, Action complete) {
   PreloadOnloading<Template>(std::string(AssetConst::Path_Prefabs_UI) + "Panel_Shop", *this, {});
+  RunPreloads(owner, std::move(progress), std::move(complete));
+}
+
+void ResourcesManager::RunPreloads(Owner& owner, Progress progress, Action complete) {
   Start(RunLoadQueue(owner.Guard([progress](float done, const std::string& text) { Invoke(progress, done, text); }),
                      owner.Guard([complete] { Invoke(complete); })));
 }

@@ -35,6 +35,8 @@ class ResourcesManager : public SingletonMono<ResourcesManager> {
   }
   // Adds the shop floor to the queue, which holds the tables by now, and runs it.
   void LoadConfig(Owner& owner, Progress progress, Action complete);
+  // Runs the queue as it stands, for a game without screens.
+  void RunPreloads(Owner& owner, Progress progress, Action complete);
 
   // ---- Loading
 
