@@ -24,17 +24,6 @@ int PlayerLevel() { return PlayerDataManager::Instance().Data().Level; }
 // Halves go to the even neighbour.
 float RoundToCents(float value) { return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100) / 100); }
 
-bool IsOpen(const Good& good) {
-  switch (good.UnlockType) {
-    case kUnlockByDealer: {
-      const DealerPtr dealer = DealerManager::Instance().GetDealerData(good.Goods_Supplier);
-      return dealer && dealer->Unlock && dealer->Level >= good.OpenOrder;
-    }
-    case kUnlockByActivity: return ActivityManager::Instance().GetGoodUnlockState(good) >= OnlineData::kClaimed;
-    default: return true;
-  }
-}
-
 }  // namespace
 
 void GoodManager::Init() {
@@ -122,6 +111,17 @@ void GoodManager::UseUpgradePoint(int count) {
 
 void GoodManager::UpdateGoodType() {
   for (const GoodTypePtr& type : Type1LevelData()) type->Unlock |= type->UnlockLv <= PlayerLevel();
+}
+
+bool GoodManager::IsOpen(const Good& good) {
+  switch (good.UnlockType) {
+    case kUnlockByDealer: {
+      const DealerPtr dealer = DealerManager::Instance().GetDealerData(good.Goods_Supplier);
+      return dealer && dealer->Unlock && dealer->Level >= good.OpenOrder;
+    }
+    case kUnlockByActivity: return ActivityManager::Instance().GetGoodUnlockState(good) >= OnlineData::kClaimed;
+    default: return true;
+  }
 }
 
 void GoodManager::CheckUnlockGoods() {

@@ -51,6 +51,9 @@ class GoodManager : public ModelManager<GoodManager> {
   void SetUpgradePoint(int count) { Saves().noneUseType1Exp = count; }
   void UseUpgradePoint(int count);
 
+  // Whether its dealer or its online reward has opened the good by now.
+  static bool IsOpen(const Good& good);
+
   // ---- The goods that customers ask for. The list only grows, and only between periods.
 
   void CheckUnlockGoods();
