@@ -11,8 +11,7 @@ Panel_Main& Hud() { return *Weak(UI().GetPanel<Panel_Main>()); }
 Panel_Shop& ShopFloor() { return *Weak(UI().GetPanel<Panel_Shop>()); }
 
 void StockPage::OnShow() {
-  const Panel_Main* hud = UI().GetPanel<Panel_Main>();
-  if (hud && hud->node().SiblingIndex() < node().SiblingIndex()) node().SetSiblingIndex(hud->node().SiblingIndex());
+  if (Panel_Main* hud = UI().GetPanel<Panel_Main>()) hud->StayAbove(*this);
   Find<Animator>("").PlayState("Enter");
 }
 

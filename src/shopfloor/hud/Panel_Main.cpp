@@ -4,6 +4,8 @@
 #include "framework/audio/Sounds.h"
 #include "framework/scene/AnimLifecycleEvent.h"
 #include "model/config/JsonManager.h"
+#include "panels/stock/cart/Panel_Cart.h"
+#include "panels/stock/cart/Panel_CartInfo.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/PurchaseDelivery.h"
 #include "shopfloor/hud/ShopState.h"
@@ -63,9 +65,11 @@ void Panel_Main::StayAbove(UIBasePanel& panel) {
 
 void Panel_Main::CloseCurPanel() { _navMenu->CloseCurPanel(); }
 
-void Panel_Main::ShowShopCart(std::shared_ptr<GoodsShelfCellData>) {}
+void Panel_Main::ShowShopCart(std::shared_ptr<GoodsShelfCellData> shelfGood) {
+  _navMenu->OpenPanel<Panel_Cart>(NavType::Cart, [shelfGood](Panel_Cart& cart) { cart.SetGoodItemOfShelf(shelfGood); });
+}
 
-void Panel_Main::ShowShopCartInfo() {}
+void Panel_Main::ShowShopCartInfo() { _navMenu->OpenPanel<Panel_CartInfo>(NavType::Cart); }
 
 void Panel_Main::SetDelivaryState() { _delivery->SetActive(!_navMenu->Showing()); }
 

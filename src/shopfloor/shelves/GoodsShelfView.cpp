@@ -4,6 +4,7 @@
 #include "model/customers/CustomerManager.h"
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
+#include "panels/stock/cart/Panel_GoodInfo.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/shelves/GoodsShelfCellItem.h"
@@ -183,7 +184,7 @@ void GoodsShelfView::HideUnseenUnits() {
 
 void GoodsShelfView::OnClickShelfCell(CellPtr cell) {
   if (cell->IsEmpty()) return UI().GetPanel<Panel_Main>()->ShowShopCart(cell);
-  UI().ShowPanelNamed("Panel_GoodInfo");
+  UI().ShowPanel<Panel_GoodInfo>([cell](Panel_GoodInfo& panel) { panel.SetGood(cell, true); });
 }
 
 void GoodsShelfView::JumpToFirstUnlock(int type) {
