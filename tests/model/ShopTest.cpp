@@ -117,7 +117,8 @@ TEST_F(ShopTest, TheTrainingShopShowsEachGoodOnceHoweverOftenItIsFilled) {
   Stock(10101, 1, 5, 0);
   Shop().SetGuideData();
   EXPECT_EQ(SumOf(Shop().Data().AllCells(), &GoodsShelfCellData::Count), 4 * std::ssize(Tables().GoodsList()));
-  for (const Good& good : Tables().GoodsList()) EXPECT_TRUE(Shop().GetGoodsShelfGood(good.Id, good.Goods_Pos)) << good.Id;
+  for (const Good& good : Tables().GoodsList())
+    EXPECT_TRUE(Shop().GetGoodsShelfGood(good.Id, good.Goods_Pos)) << good.Id;
   EXPECT_TRUE(Shop().GetGoodsShelfData(5)->GoodsList[0]->IsEmpty());
 }
 
@@ -145,6 +146,8 @@ TEST_F(ShopTest, CashiersServeFromTheBackAtTheirPaceAndLeaveTheTillAlone) {
   Staff().UpgradeCashierCount();
   Wait(2.5);
   EXPECT_EQ(Player().Data().IncomeForACycle, 16);
+  Wait(1.5);
+  EXPECT_EQ(Player().Data().IncomeForACycle, 24);
   Staff().UpgradeCashierCount();
   Wait(1);
   EXPECT_EQ(Player().Data().IncomeForACycle, 28);
