@@ -42,6 +42,7 @@ void CustomerFigures::Leave() {
   _bubble->SetActive(false);
   std::erase(_customerAnimList, _current);
   _customerAnimList.push_back(_current);
+  _current->node().BringToFront();
   _current->Play("NpcLeave");
 }
 

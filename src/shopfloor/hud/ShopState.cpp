@@ -1,10 +1,12 @@
 #include "shopfloor/hud/ShopState.h"
 
+#include "checkout/Panel_OneKeySettle.h"
 #include "engine/motion/Animator.h"
 #include "framework/assets/ResourcesManager.h"
 #include "framework/audio/Sounds.h"
 #include "framework/save/GameSaveManager.h"
 #include "framework/save/PlayerPrefsEx.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/ProgressBar.h"
 #include "model/config/JsonManager.h"
 #include "model/customers/CustomerManager.h"
@@ -200,6 +202,10 @@ void ShopState::ShowCheckstand(bool show) {
   ShowPutOnTip();
   if (!show || Waiting() < kQueueWorthAnOffer) return;
   if (PlayerPrefsEx::GetDate(PrefKeys::NoPopOneKeySettleKey).SameDay(DateTime::Now())) return;
+  UI().ShowPanel<Panel_OneKeySettle>(*this, [this](Panel_OneKeySettle& offer) {
+    offer.OnSettleCallback = Guard(&ShopState::SettleEverybody);
+    offer.SetTarget(Find(kOneKeySettle));
+  });
 }
 
 void ShopState::OnClickOneKeySettleButton() {
