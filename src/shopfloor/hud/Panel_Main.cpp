@@ -1,5 +1,6 @@
 #include "shopfloor/hud/Panel_Main.h"
 
+#include "checkout/Panel_Checkstand.h"
 #include "engine/core/Random.h"
 #include "framework/audio/Sounds.h"
 #include "framework/scene/AnimLifecycleEvent.h"
@@ -18,8 +19,12 @@ REGISTER_PANEL(Panel_Main);
 
 namespace {
 
-// The places of the delivery list, from the bottom left corner.
-constexpr Vec2 kDeliveriesOnFloor{129, 443}, kDeliveriesAtCheckstand{129, 980};
+// Where the delivery list stands, from the bottom left corner. On the floor it hangs below the shelves; at the
+// checkstand it is centred, so that it takes the task card's room and not the customer's face.
+struct ListPlace {
+  Vec2 position, pivot;
+};
+constexpr ListPlace kOnFloor{{129, 443}, {0.5f, 0.87f}}, kAtCheckstand{{129, 980}, {0.5f, 0.5f}};
 constexpr float kDeliveriesOffScreenX = -130;
 constexpr float kDeliveriesSlideSeconds = 0.55f;
 
@@ -76,7 +81,7 @@ void Panel_Main::SetDelivaryState() { _delivery->SetActive(!_navMenu->Showing())
 // ---- Shop floor and checkstand
 
 void Panel_Main::OpenCheckstand() {
-  UI().ShowPanelNamed("Panel_Checkstand", Guard([this](UIBasePanel& checkstand) {
+  UI().ShowPanel<Panel_Checkstand>(Guard([this](Panel_Checkstand& checkstand) {
                         StayAbove(checkstand);
                         UI().HidePanel<Panel_Shop>(false);
                         ShowCheckstand(true);
@@ -85,19 +90,21 @@ void Panel_Main::OpenCheckstand() {
 
 void Panel_Main::CloseCheckstand() {
   UI().ShowPanel<Panel_Shop>(Guard([this](Panel_Shop&) {
-    if (UIBasePanel* checkstand = UI().GetPanelNamed("Panel_Checkstand")) checkstand->Park();
+    if (auto* checkstand = UI().GetPanel<Panel_Checkstand>()) checkstand->Park();
     ShowCheckstand(false);
   }));
 }
 
 void Panel_Main::ShowCheckstand(bool show) {
   _navMenu->SetActive(!show);
-  _delivery->node().SetAnchoredPosition(show ? kDeliveriesAtCheckstand : kDeliveriesOnFloor);
+  const ListPlace& place = show ? kAtCheckstand : kOnFloor;
+  _delivery->node().SetPivot(place.pivot);
+  _delivery->node().SetAnchoredPosition(place.position);
   _shopState->ShowCheckstand(show);
 }
 
 void Panel_Main::SettleCloseOthers() {
-  if (UI().GetPanelNamed("Panel_Checkstand")) CloseCheckstand();
+  if (UI().GetPanel<Panel_Checkstand>()) CloseCheckstand();
   CloseCurPanel();
 }
 
@@ -122,7 +129,7 @@ void Panel_Main::ShowSettleAnim() {
 void Panel_Main::SlideDeliveriesIn() {
   UI().SetRaycaster(false);
   Node& list = _delivery->node();
-  Play(MoveAnchoredTo(list, {kDeliveriesOnFloor.x, list.AnchoredPosition().y}, kDeliveriesSlideSeconds).Then([] {
+  Play(MoveAnchoredTo(list, {kOnFloor.position.x, list.AnchoredPosition().y}, kDeliveriesSlideSeconds).Then([] {
     UI().SetRaycaster(true);
     Guides().TriggerGuide(GuideIds::kStamina);
     Guides().TriggerGuide(GuideIds::kFrozenSpeedUp);
