@@ -1,4 +1,5 @@
 #include "checkout/PosMachine.h"
+#include "engine/text/Text.h"
 #include "framework/ui/UIManager.h"
 #include "model/config/JsonManager.h"
 #include "model/customers/CustomerManager.h"
@@ -6,7 +7,9 @@
 #include "model/shop/ShopManager.h"
 #include "play/Cashier.h"
 #include "play/GameTest.h"
+#include "play/TutorialPlayer.h"
 #include "shopfloor/hud/Panel_Main.h"
+#include "tutorial/GuideManager.h"
 
 namespace market {
 namespace {
@@ -250,6 +253,34 @@ TEST_F(Checkstand, TheStandAloneKeypadReportsTheNumberTyped) {
   game->Wait(0.6);
   for (const char* key : {"OK", "Dot", "OK", "5", "OK"}) game->Tap(std::string("Panel_Preview*Button_Pos") + key);
   EXPECT_THAT(reported, testing::ElementsAre(0, 0.5f));
+}
+
+TEST_F(Checkstand, EveryChatLineFitsTheBubble) {
+  Cashier::OpenCheckstand(*game);
+  const Node& bubble = game->Look("Panel_Checkstand/Content").node->Find("Image_CustomerTalk/Bubble");
+  const auto fits = [&](const char* path, const std::string& words) {
+    bubble.Find<Text>(path).SetText(words);
+    return !bubble.Find<Text>(path).Overflows();
+  };
+  for (const CustomerWord& row : JsonManager::Instance().Rows<CustomerWord>()) {
+    EXPECT_TRUE(fits("Tag/Text_CustomerName", row.Name)) << row.Name;
+    for (const std::string& line : row.WordArr()) EXPECT_TRUE(fits("Text_CustomerTalk", line)) << line;
+  }
+}
+
+using CheckstandTutorial = GameTest;
+
+TEST_F(CheckstandTutorial, BothTrainingSalesAreReported) {
+  options.veteran = false;
+  Launch();
+  Owner listener;
+  std::vector<event_tutor> sales;
+  EventManager::Instance().AddEventListener(Events::event_guide, &listener, [&](event_tutor step, bool) {
+    if (step == event_tutor::tutor_pay || step == event_tutor::tutor_change) sales.push_back(step);
+  });
+  EXPECT_TRUE(TutorialPlayer::FollowUntil(*game, [] { return !Guides().IsInitialGuide; }));
+  EXPECT_THAT(sales, testing::ElementsAre(event_tutor::tutor_pay, event_tutor::tutor_change));
+  EXPECT_FALSE(game->Sees("Panel_Checkstand"));
 }
 
 // ---- Interruptions
