@@ -196,6 +196,49 @@ TEST_F(HudTest, TheTruckHoldsTheShopUntilTheDeliveriesHaveSlidIn) {
   EXPECT_EQ(game->Look(kRow).rect, place);
 }
 
+TEST_F(HudTest, OneTabIsOpenAtATimeWithTheCloseButtonOnIt) {
+  Order(Tables().GoodsList().front(), 1, 60);
+  for (const auto& [tab, panel] : {std::pair("Button_Restock", "Panel_Restock"), {"Button_Cart", "Panel_CartInfo"}}) {
+    game->TapWhenReady(kBar + tab);
+    game->WaitFor(panel);
+    game->Wait(0.5);
+    EXPECT_EQ(game->Look(kBar + "Button_Close").rect, game->Look(kBar + tab).rect);
+    EXPECT_EQ(Screen::All(kBar + "*/Image_1").size(), 1u);
+    EXPECT_FALSE(game->Sees(kState + "Button_Open") || game->Sees(kRow));
+  }
+  EXPECT_FALSE(game->Sees("Panel_Restock"));
+
+  game->Tap(kBar + "Button_Close");
+  game->WaitForGone("Panel_CartInfo");
+  EXPECT_TRUE(game->CanTap(kState + "Button_Open"));
+  game->WaitFor(kRow);
+}
+
+TEST_F(HudTest, BargainingIsLockedUntilItsPeriod) {
+  const int unlock = Tables().GetCommonInt("SaltFish_UnlockTime");
+  GoToPeriod(unlock - 1);
+  game->Tap(kBar + "Button_SaltedFish");
+  game->Wait(0.3);
+  EXPECT_TRUE(game->SeesText(DateManager::ToString(unlock), "System"));
+  EXPECT_TRUE(game->Sees(kBar + "Button_SaltedFish/lock"));
+  GoToPeriod(unlock);
+  EXPECT_FALSE(game->Sees(kBar + "Button_SaltedFish/lock"));
+}
+
+TEST_F(HudTest, TheTaskHandComesOnceInTheSecondPeriodAfterOpening) {
+  const auto handOnFinishing = [&] {
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.SetTask(TaskType{tasks.GetCurrentTask().task->Type}, tasks.GetCurrentTask().task->Task_Value);
+    return game->Sees(kTask + "GuideFinger");
+  };
+  GoToPeriod(2);
+  EXPECT_FALSE(handOnFinishing());
+  game->Tap(kState + "Button_Open");
+  EXPECT_TRUE(handOnFinishing());
+  game->TapWhenReady(kTask + "Button_Get");
+  EXPECT_FALSE(handOnFinishing());
+}
+
 TEST_F(HudTest, AFinishedTaskPaysOnceAndBringsUpTheNext) {
   TaskManager& tasks = TaskManager::Instance();
   const Task& task = *tasks.GetCurrentTask().task;

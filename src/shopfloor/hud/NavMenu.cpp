@@ -1,5 +1,7 @@
 #include "shopfloor/hud/NavMenu.h"
 
+#include "panels/stock/order/Panel_Restock.h"
+#include "panels/stock/cart/Panel_CartInfo.h"
 #include "framework/ui/widgets/ButtonSelect.h"
 #include "model/config/JsonManager.h"
 #include "model/flow/DateManager.h"
@@ -47,14 +49,14 @@ void NavMenu::Init(UIBasePanel& panel, SwitchCallback switchPanel) {
 
   Bind(TabOf(NavType::Restock), [this] {
     Raise(Events::HighLightClick);
-    OpenPanelNamed("Panel_Restock", NavType::Restock);
+    OpenPanel<Panel_Restock>(NavType::Restock);
   });
   Bind(TabOf(NavType::Phone), [this] {
     Raise(Events::HighLightClick);
     OpenPanelNamed("Panel_Phone", NavType::Phone);
   });
   Bind(TabOf(NavType::Cart), [this] {
-    OpenPanelNamed("Panel_CartInfo", NavType::Cart);
+    OpenPanel<Panel_CartInfo>(NavType::Cart);
     Raise(Events::HighLightClick);
   });
   Bind(TabOf(NavType::SaltedFish), &NavMenu::OnClickSaltedFishButton);

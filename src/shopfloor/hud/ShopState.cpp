@@ -1,5 +1,7 @@
 #include "shopfloor/hud/ShopState.h"
 
+#include "panels/stock/order/Panel_StockoutList.h"
+#include "settlement/Panel_GameSettle.h"
 #include "checkout/Panel_OneKeySettle.h"
 #include "engine/motion/Animator.h"
 #include "framework/assets/ResourcesManager.h"
@@ -43,7 +45,7 @@ constexpr float kWaveTipSeconds = 5, kWaveTipFadeSeconds = 0.35f;
 int Waiting() { return static_cast<int>(CustomerManager::Instance().SettledList().size()); }
 
 void ShowSettlement() {
-  UI().ShowPanelNamed("Panel_GameSettle", [](UIBasePanel&) { UI().GetPanel<Panel_Main>()->SettleCloseOthers(); });
+  UI().ShowPanel<Panel_GameSettle>([](Panel_GameSettle&) { UI().GetPanel<Panel_Main>()->SettleCloseOthers(); });
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void ShopState::InitUI() {
   Button& open = BindSilent("Button_Open", &ShopState::OnClickOpenButton);
   BindSilent("Button_Settle", &ShopState::OnClickSettleButton);
   Bind(kOneKeySettle, &ShopState::OnClickOneKeySettleButton);
-  Bind(kOneKeyRestock, [] { UI().ShowPanelNamed("Panel_StockoutList"); });
+  Bind(kOneKeyRestock, [] { UI().ShowPanel<Panel_StockoutList>(); });
   Bind(kOnlineActivity, [] { UI().ShowPanelNamed("Panel_OnlineActivity"); });
 
   Guides().RegisterGuide({GuideIds::kOpenShop}, open);
