@@ -6,6 +6,9 @@
 
 namespace market {
 
+// A picture fills the room that a list this short leaves.
+constexpr int kRowsAboveDelivery = 2;
+
 void SettleUnlockGoodItem::InitItem(const Good& good) {
   SetText("Image_GoodName/Text_GoodName", good.Goods_Name);
   SetText("Text_GoodDesc", good.Des);
@@ -21,6 +24,7 @@ void UnlockGoodView::InitUI() {
 void UnlockGoodView::Show(std::vector<const Good*> goods) {
   ShowDate();
   const int count = static_cast<int>(goods.size());
+  SetShown("Delivery", count <= kRowsAboveDelivery);
   Find<LoopList>("LoopList_UnlockGood")
       .Fill<SettleUnlockGoodItem>(
           count, [goods = std::move(goods)](SettleUnlockGoodItem& item, int index) { item.InitItem(*goods[index]); });

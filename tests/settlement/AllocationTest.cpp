@@ -106,6 +106,8 @@ TEST_F(Allocation, TheGoodsThatALevelOpensAreAnnouncedOnTheSheetAndThenListed) {
   EXPECT_THAT(Overflowing(), IsEmpty());
   Tap("Button_Back2");
   Tap("Button_Back1");
+  game->Wait(0.4);
+  EXPECT_FALSE(Sees("Row_1/Point") || Sees("Row_1/Flash")) << "no effect is left frozen on the row";
 
   Tap("Button_Verify");
   game->Wait(0.4);
