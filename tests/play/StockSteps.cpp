@@ -96,7 +96,9 @@ bool OrderBoxes(Harness& game, const std::vector<Boxes>& order) {
   return std::ranges::all_of(order, [&](const Boxes& boxes) { return ChooseBoxes(game, boxes); }) && PayOrder(game);
 }
 
-void WaitForDeliveries(Harness& game) { game.WaitForGone("Panel_Main/PurchaseDelivery/*/Text*", kLongestDelivery); }
+void WaitForDeliveries(Harness& game) {
+  game.WaitForGone("Panel_Main/PurchaseDelivery/*/Button_SpeedUp", kLongestDelivery);
+}
 
 bool PutOnCell(Harness& game, const Seen& cell, std::string_view good) {
   game.Tap(cell);

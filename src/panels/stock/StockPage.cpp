@@ -10,9 +10,6 @@ Panel_Main& Hud() { return *Weak(UI().GetPanel<Panel_Main>()); }
 
 Panel_Shop& ShopFloor() { return *Weak(UI().GetPanel<Panel_Shop>()); }
 
-void StockPage::OnShow() {
-  if (Panel_Main* hud = UI().GetPanel<Panel_Main>()) hud->StayAbove(*this);
-  Find<Animator>("").PlayState("Enter");
-}
+void StockPage::OnShow() { Find<Animator>("").PlayState("Enter"); }
 
 }  // namespace market

@@ -1,5 +1,4 @@
-// A page that opens between the HUD's top bar and its navigation bar. It dims the shop, but stands behind the HUD, so
-// that both bars stay bright and take taps.
+// A page that dims the shop and slides in between the HUD's top bar and its navigation bar.
 #pragma once
 
 #include "framework/ui/UIBasePanel.h"

@@ -50,6 +50,7 @@ void Panel_Warehouse::InitUI() {
   _cartCapacity->Init(
       {.text = "Text_WarehouseCartCapacity", .button = "Button_WarehouseCartDilatation", .x = 0, .xAtTopLevel = 50},
       [] { UI().ShowPanelNamed("Panel_CartCapacity"); });
+  Bind("Content/Button_Close", &Panel_Warehouse::Park);
   Bind(kCart, [] { Hud().ShowWarehouseCart(); });
   for (int section = 1; section <= kSectionCount; ++section) {
     Bind(*SectionTab(section).Get<Button>(), [this, section] {

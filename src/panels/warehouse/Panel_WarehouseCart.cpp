@@ -7,6 +7,11 @@ namespace market {
 
 REGISTER_PANEL(Panel_WarehouseCart);
 
+void Panel_WarehouseCart::InitUI() {
+  CartPage::InitUI();
+  Bind("Content/Button_Close", &Panel_WarehouseCart::Park);
+}
+
 void Panel_WarehouseCart::OnShow() {
   CartPage::OnShow();
   Browser().Rewind();

@@ -9,6 +9,7 @@ class Panel_WarehouseCart : public CartPage {
  public:
   Panel_WarehouseCart() : CartPage(CategoryBrowser::Keep::Index) {}
 
+  void InitUI() override;
   void OnShow() override;
 
  private:
