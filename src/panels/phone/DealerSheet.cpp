@@ -1,5 +1,6 @@
 #include "panels/phone/DealerSheet.h"
 
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "model/config/JsonManager.h"
 #include "model/core/Lists.h"
@@ -26,14 +27,18 @@ void DealerSheet::InitUI() {
   Bind("Image_GoodInfo/Button_Back2", [this] { ShowDetail(false); });
 }
 
+void DealerSheet::Introduce(Node& card, const DealerData& data, const Dealer& dealer) {
+  card.Find<Image>("Image_Icon").SetSprite(DealerManager::Instance().LoadDealerHead(dealer.Relation_Id));
+  card.Find<Text>("Text_Name").SetText(dealer.Relation_Name);
+  card.Find<Text>("Text_Name/Text_Level").SetText(Format("{0}级", data.Level));
+  card.Find<Text>("Text_Type").SetText(dealer.Relation_Overview);
+  card.Find<Text>("Text_Desc").SetText(dealer.Relation_Talk);
+}
+
 void DealerSheet::Show(const DealerData& data, const Dealer& dealer) {
   SetActive(true);
   ShowDetail(false);
-  Find<Image>("DealerItem/Image_Icon").SetSprite(DealerManager::Instance().LoadDealerHead(dealer.Relation_Id));
-  SetText("DealerItem/Text_Name", dealer.Relation_Name);
-  SetText("DealerItem/Text_Name/Text_Level", Format("{0}级", data.Level));
-  SetText("DealerItem/Text_Type", dealer.Relation_Overview);
-  SetText("DealerItem/Text_Desc", dealer.Relation_Talk);
+  Introduce(Find("DealerItem"), data, dealer);
 
   const auto goods = GoodsOf(dealer);
   const auto lockIndex = std::ranges::upper_bound(goods, data.Level, {}, &Good::OpenOrder) - goods.begin();

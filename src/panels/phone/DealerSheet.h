@@ -16,6 +16,9 @@ class DealerSheet : public UIBase {
   // Also activates the sheet.
   void Show(const DealerData& data, const Dealer& dealer);
 
+  // Fills in an Others/DealerCard.
+  static void Introduce(Node& card, const DealerData& data, const Dealer& dealer);
+
   // The back button under the grid, "Image_GoodList/Button_Back1", was tapped.
   Action OnBack;
 

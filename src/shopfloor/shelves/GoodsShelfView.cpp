@@ -5,6 +5,7 @@
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
 #include "panels/stock/cart/Panel_GoodInfo.h"
+#include "panels/capacity/Panel_UnlockCell.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/shelves/GoodsShelfCellItem.h"
@@ -195,7 +196,9 @@ void GoodsShelfView::JumpToFirstUnlock(int type) {
   _ctrl->ShowGoodsShelf(unit.node().SiblingIndex(), [type = unit.GoodsShelfType] { OfferUnlock(type); });
 }
 
-void GoodsShelfView::OfferUnlock(int) { UI().ShowPanelNamed("Panel_UnlockCell"); }
+void GoodsShelfView::OfferUnlock(int type) {
+  UI().ShowPanel<Panel_UnlockCell>([type](Panel_UnlockCell& dialog) { dialog.SetUnlock(type); });
+}
 
 void GoodsShelfView::AddGoodToGoodsShelf(int goodsShelfId, int position) {
   if (const GoodsShelfCellItem* cell = CellOnView(goodsShelfId, position)) _effects->CreateGoodAdd(*cell);

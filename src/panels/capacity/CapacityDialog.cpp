@@ -1,0 +1,59 @@
+#include "panels/capacity/CapacityDialog.h"
+
+#include "framework/events/Events.h"
+#include "framework/ui/UIManager.h"
+#include "framework/util/Util.h"
+#include "model/player/PlayerDataManager.h"
+#include "platform/SDKManager.h"
+
+namespace market {
+
+void CapacityDialog::InitUI() {
+  Bind("Content/Button_Close", &CapacityDialog::Close);
+  Bind(kCoinsButton, &CapacityDialog::OnClickAddByMoneyButton);
+  Bind(kVideoButton, &CapacityDialog::OnClickAddByAdButton);
+}
+
+float CapacityDialog::Price() const {
+  const TrackInfo<> track = Info();
+  return track.max ? 0 : track.need;
+}
+
+int CapacityDialog::Gain() const {
+  const TrackInfo<> track = Info();
+  return track.max ? 0 : track.next - track.current;
+}
+
+void CapacityDialog::ShowPrice() { SetText(kPriceText, Util::FormatNumber(Price(), 2)); }
+
+void CapacityDialog::OfferVideo(bool offered) {
+  SetShown(kVideoButton, offered);
+  Find(kCoinsButton).SetX(offered ? -Find(kVideoButton).Position().x : 0);
+}
+
+bool CapacityDialog::Charge(float price) { return PlayerDataManager::Instance().CostMoney(price); }
+
+void CapacityDialog::OnShortOfCoins() { UI().ShowPanelNamed("Panel_LuckyCat"); }
+
+void CapacityDialog::OnClickAddByMoneyButton() {
+  if (!Charge(Price())) {
+    ShowTip("金币不足!");
+    return OnShortOfCoins();
+  }
+  Upgrade();
+  Close();
+  Raise(Events::Event_UpdatePlayerData);
+}
+
+void CapacityDialog::OnClickAddByAdButton() {
+  const std::string placement = Placement();
+  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool watched) {
+    if (!watched) return;
+    OnVideoWatched();
+    Upgrade();
+    Close();
+  }));
+  Raise(Events::ad_scene_click, placement);
+}
+
+}  // namespace market
