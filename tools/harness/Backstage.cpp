@@ -2,6 +2,8 @@
 #include "framework/save/SavedRecords.h"
 #include "framework/ui/UIManager.h"
 #include "harness/Harness.h"
+#include "online/HttpManager.h"
+#include "online/ZenkReport.h"
 #include "tutorial/GuideIds.h"
 
 namespace market {
@@ -16,8 +18,8 @@ void Harness::ShowPanel(std::string_view className) {
   if (!UI().ShowPanelNamed(className)) throw std::runtime_error(Format("there is no panel {0}", className));
 }
 
-void Harness::Login(const std::string&) {}
+void Harness::Login(const std::string& channel) { HttpManager::Instance().Login(channel, {}); }
 
-void Harness::StartReporter() {}
+void Harness::StartReporter() { ManagerRoot::Current().node().GetOrAdd<ZenkReport>().Init(); }
 
 }  // namespace market

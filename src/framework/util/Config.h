@@ -8,9 +8,12 @@ namespace market::Config {
 inline const SettingsValues& Values() { return Settings::Get(); }
 
 inline std::string GameId() { return Values().game_id; }
-inline std::string LoginUrl() { return Values().game_server + "/login"; }
-inline std::string HeartUrl() { return Values().game_server + "/heart"; }
-inline std::string AuthUrl() { return Values().game_server + "/auth"; }
-inline std::string NoticeUrl() { return Values().game_server + "/announce/get"; }
+
+// Each is empty while the settings name no such server. The game server is on port 6666 unless they name another.
+std::string LoginUrl();
+std::string HeartUrl();
+std::string AuthUrl();
+std::string NoticeUrl();
+std::string ReportUrl();
 
 }  // namespace market::Config

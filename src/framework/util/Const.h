@@ -5,6 +5,8 @@ namespace market {
 
 namespace Const {
 inline constexpr char Tip_NetError[] = "网络链接失败";
+inline constexpr char Tip_Nonage[] =
+    "根据国家防沉迷通知的相关要求，由于您是未成年人，仅支持周五六日及法定节假日的20至21时登录";
 inline constexpr char Tip_LoadingConfig[] = "加载配置中...";
 }  // namespace Const
 
