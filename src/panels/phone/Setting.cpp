@@ -11,6 +11,7 @@
 #include "framework/util/Global.h"
 #include "model/goals/PKManager.h"
 #include "model/player/PlayerDataManager.h"
+#include "online/panels/Panel_Privacy.h"
 #include "platform/SDKManager.h"
 
 namespace market {
@@ -30,6 +31,10 @@ constexpr double kQuickTapSeconds = 0.5;
 constexpr int kGiftExp = 100;
 constexpr double kGiftMoney = 100000;
 constexpr int kLastRival = 10;
+
+void ShowPrivacyPolicy() {
+  UI().ShowPanelInRes<Panel_Privacy>([](Panel_Privacy& panel) { panel.SetScene(false); });
+}
 
 template <class F>
 Action ForGameMaster(F action) {
@@ -51,7 +56,7 @@ void Setting::InitUI() {
   });
   Bind("ButtonList/Button_OpenId", &Setting::OnClickOpenIdButton);
   Bind("ButtonList/Button_DeleteAll", [] {});  // it only clicks
-  Bind("ButtonList/Button_Privacy", [] { UI().ShowPanelNamed("Panel_Privacy"); }).SetActive(false);
+  Bind("ButtonList/Button_Privacy", ShowPrivacyPolicy).SetActive(false);
   BindSilent("Text_Version", ForGameMaster([this] { OnClickVersionButton(); }));
   InitDeveloperPage();
 }

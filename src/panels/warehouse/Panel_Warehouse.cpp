@@ -7,6 +7,8 @@
 #include "model/goods/DealerManager.h"
 #include "model/stock/CartManager.h"
 #include "model/stock/WarehouseManager.h"
+#include "panels/capacity/Panel_CartCapacity.h"
+#include "panels/capacity/Panel_WarehouseCapacity.h"
 #include "panels/stock/cart/CapacityBar.h"
 #include "panels/warehouse/WarehouseItem.h"
 #include "shopfloor/hud/Panel_Main.h"
@@ -45,11 +47,11 @@ void Panel_Warehouse::InitUI() {
   _warehouseCapacity = &InitView<CapacityBar>("Content/Progress_WarehouseCapacity");
   _warehouseCapacity->Init(
       {.text = "Text_WarehouseCapacity", .button = "Button_WarehouseDilatation", .x = 128, .xAtTopLevel = 222},
-      [] { UI().ShowPanelNamed("Panel_WarehouseCapacity"); });
+      [] { UI().ShowPanel<Panel_WarehouseCapacity>(); });
   _cartCapacity = &ViewOn<CapacityBar>(Find(kCart).Find("Progress_WarehouseCartCapacity"));
   _cartCapacity->Init(
       {.text = "Text_WarehouseCartCapacity", .button = "Button_WarehouseCartDilatation", .x = 0, .xAtTopLevel = 50},
-      [] { UI().ShowPanelNamed("Panel_CartCapacity"); });
+      [] { UI().ShowPanel<Panel_CartCapacity>(); });
   Bind("Content/Button_Close", &Panel_Warehouse::Park);
   Bind(kCart, [] { Hud().ShowWarehouseCart(); });
   for (int section = 1; section <= kSectionCount; ++section) {

@@ -1,7 +1,5 @@
 #include "shopfloor/hud/NavMenu.h"
 
-#include "panels/stock/order/Panel_Restock.h"
-#include "panels/stock/cart/Panel_CartInfo.h"
 #include "framework/ui/widgets/ButtonSelect.h"
 #include "model/config/JsonManager.h"
 #include "model/flow/DateManager.h"
@@ -9,6 +7,9 @@
 #include "model/shop/ShopManager.h"
 #include "model/staff/StaffManager.h"
 #include "model/stock/CartManager.h"
+#include "panels/phone/Panel_Phone.h"
+#include "panels/stock/cart/Panel_CartInfo.h"
+#include "panels/stock/order/Panel_Restock.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "tutorial/GuideManager.h"
 
@@ -53,7 +54,7 @@ void NavMenu::Init(UIBasePanel& panel, SwitchCallback switchPanel) {
   });
   Bind(TabOf(NavType::Phone), [this] {
     Raise(Events::HighLightClick);
-    OpenPanelNamed("Panel_Phone", NavType::Phone);
+    OpenPanel<Panel_Phone>(NavType::Phone);
   });
   Bind(TabOf(NavType::Cart), [this] {
     OpenPanel<Panel_CartInfo>(NavType::Cart);
@@ -76,7 +77,8 @@ void NavMenu::RegisterGuides() {
   using namespace GuideIds;
   Node& restock = Find(TabOf(NavType::Restock));
   Guides().RegisterGuide({kRestockTab}, restock);
-  Guides().RegisterGuide(kFrozenRestockTab, restock, restock, [] { CartManager::Instance().GuideCompleteAllDelivery(); });
+  Guides().RegisterGuide(kFrozenRestockTab, restock, restock,
+                         [] { CartManager::Instance().GuideCompleteAllDelivery(); });
   Guides().RegisterGuide({kAiPhoneTab, kDealerPhoneTab}, Find(TabOf(NavType::Phone)));
   Guides().RegisterGuide({kAiClosePhone, kUpgradeClosePhone}, Find("Button_Close"));
 }
@@ -91,14 +93,14 @@ void NavMenu::OpenPanelNamed(std::string_view name, NavType type, UIManager::Sho
   Navigation::Instance().type = type;
   SetSelectButton();
   UI().ShowPanelNamed(name, Guard([this, callback = std::move(callback)](UIBasePanel& panel) {
-    Navigation& open = Navigation::Instance();
-    const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
-    UI().GetPanel<Panel_Main>()->StayAbove(panel);
-    SetCloseButtonPos();
-    if (last && last != open.panel) last->Park();
-    Invoke(callback, panel);
-    Invoke(_onSwitchPanel, open.type, true);
-  }));
+                        Navigation& open = Navigation::Instance();
+                        const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
+                        UI().GetPanel<Panel_Main>()->StayAbove(panel);
+                        SetCloseButtonPos();
+                        if (last && last != open.panel) last->Park();
+                        Invoke(callback, panel);
+                        Invoke(_onSwitchPanel, open.type, true);
+                      }));
 }
 
 void NavMenu::CloseCurPanel() {

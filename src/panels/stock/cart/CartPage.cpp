@@ -4,6 +4,7 @@
 #include "framework/util/Util.h"
 #include "model/goods/GoodManager.h"
 #include "model/stock/CartManager.h"
+#include "panels/capacity/Panel_CartCapacity.h"
 #include "panels/stock/GoodLook.h"
 #include "panels/stock/cart/CapacityBar.h"
 
@@ -14,7 +15,7 @@ void CartPage::InitUI() {
   _browser->Init(_keep, Guard(&CartPage::OnSelected));
   _capacity = &InitView<CapacityBar>("Content/Progress_CartCapacity");
   _capacity->Init({.text = "Text_CartCapacity", .button = "Button_ExpandCapacity", .x = -50, .xAtTopLevel = 0},
-                  [] { UI().ShowPanelNamed("Panel_CartCapacity"); });
+                  [] { UI().ShowPanel<Panel_CartCapacity>(); });
 }
 
 void CartPage::OnShow() {

@@ -8,6 +8,7 @@
 #include "model/player/PlayerDataManager.h"
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
+#include "panels/capacity/Panel_CartCapacity.h"
 
 namespace market {
 
@@ -48,7 +49,7 @@ bool Order::JudgeCapacity() const {
   if (cart.LevelMax()) {
     UI().ShowTip("推车容量已达上限");
   } else {
-    UI().ShowPanelNamed("Panel_CartCapacity");
+    UI().ShowPanel<Panel_CartCapacity>();
   }
   return false;
 }
