@@ -1,8 +1,6 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -160,16 +158,5 @@ void Http::Update() {
 }
 
 int Http::InFlight() const { return _session ? static_cast<int>(_session->transfers.size()) : 0; }
-
-bool Http::Reachable() const {
-  if (_reachable) return *_reachable;
-  ifaddrs* first = nullptr;
-  if (getifaddrs(&first) != 0) return true;  // unknown, so let the request find out
-  const std::unique_ptr<ifaddrs, ReleaseWith<freeifaddrs>> interfaces(first);
-  for (const ifaddrs* each = first; each; each = each->ifa_next) {
-    if (each->ifa_flags & IFF_UP) return true;
-  }
-  return false;
-}
 
 }  // namespace market

@@ -47,17 +47,11 @@ class Http : public Service<Http> {
   void Update();
   int InFlight() const;
 
-  // Whether the device has a network of any kind. Loopback counts, since a server may well run on this machine.
-  bool Reachable() const;
-  // Overrides what the device reports.
-  void SetReachable(std::optional<bool> reachable) { _reachable = reachable; }
-
  private:
   class Transfer;
   struct Session;
 
   std::unique_ptr<Session> _session;  // opened by the first request, so that offline play pays nothing
-  std::optional<bool> _reachable;
 };
 
 }  // namespace market
