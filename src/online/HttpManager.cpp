@@ -75,7 +75,7 @@ void HttpManager::GetNetDate(std::function<void(DateTime)> callback) {
 
 void HttpManager::Enqueue(HttpRequest request, Http::Callback done) {
   if (request.url.empty() || !Device::NetworkReachable()) return;
-  request.timeout = kTimeout;
+  request.timeout = _timeout;
   _queue.push_back({std::move(request), std::move(done)});
   SendNext();
 }

@@ -28,6 +28,8 @@ class HttpManager : public SingletonMono<HttpManager> {
   void HttpGetImg(std::string url, std::function<void(SpritePtr)> callback);
   void GetNetDate(std::function<void(DateTime)> callback);
 
+  void SetTimeout(double seconds) { _timeout = seconds; }
+
   // ---- The game server
 
   // `callback` runs once the server lets the player in, which may take the real-name form first.
@@ -50,6 +52,7 @@ class HttpManager : public SingletonMono<HttpManager> {
 
   std::deque<Queued> _queue;
   bool _busy = false;
+  double _timeout = kTimeout;
 
   std::string _channelId;
   Action _loginCallback;

@@ -16,7 +16,7 @@ struct SettingsValues {
 
   // Each is a scheme, host and port such as "http://127.0.0.1:6666". Empty means that there is no such server.
   std::string content_host;
-  std::string game_server;
+  std::string game_server;  // on port 6666 unless it names one
   std::string collector;
   std::string payment_server;
   // Any page whose Date header can be trusted.

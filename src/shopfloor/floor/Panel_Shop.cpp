@@ -13,6 +13,7 @@
 #include "model/player/StaminaManager.h"
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
+#include "online/panels/Panel_AgeHint.h"
 #include "platform/SDKManager.h"
 #include "shopfloor/floor/NpcEnterShopAnim.h"
 #include "shopfloor/floor/StaffWidget.h"
@@ -59,7 +60,7 @@ void Panel_Shop::InitRightBar() {
   Bind(kRecordButton, &Panel_Shop::OnClickRecordButton);
   Bind(kEnterPackButton, [] { UI().ShowPanelNamed("Panel_EnterPack"); });
   Bind("RightBar/Button_Guide", [] { UI().ShowPanelNamed("Panel_Guide"); });
-  Bind("RightBar/Button_AgeHint", [] { UI().ShowPanelNamed("Panel_AgeHint"); });
+  Bind("RightBar/Button_AgeHint", [] { UI().ShowPanel<Panel_AgeHint>(); });
 }
 
 void Panel_Shop::InitCart() {
