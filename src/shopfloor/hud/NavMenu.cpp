@@ -92,15 +92,17 @@ bool NavMenu::IsMain() const { return dynamic_cast<Panel_Main*>(_panel) != nullp
 void NavMenu::OpenPanelNamed(std::string_view name, NavType type, UIManager::Shown<UIBasePanel> callback) {
   Navigation::Instance().type = type;
   SetSelectButton();
-  UI().ShowPanelNamed(name, Guard([this, callback = std::move(callback)](UIBasePanel& panel) {
-                        Navigation& open = Navigation::Instance();
-                        const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
-                        UI().GetPanel<Panel_Main>()->StayAbove(panel);
-                        SetCloseButtonPos();
-                        if (last && last != open.panel) last->Park();
-                        Invoke(callback, panel);
-                        Invoke(_onSwitchPanel, open.type, true);
-                      }));
+  UI().ShowPanelNamed(name, Guard([this, callback](UIBasePanel& panel) { OnPanelShown(panel, callback); }));
+}
+
+void NavMenu::OnPanelShown(UIBasePanel& panel, const UIManager::Shown<UIBasePanel>& callback) {
+  Navigation& open = Navigation::Instance();
+  const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
+  UI().GetPanel<Panel_Main>()->StayAbove(panel);
+  SetCloseButtonPos();
+  if (last && last != open.panel) last->Park();
+  Invoke(callback, panel);
+  Invoke(_onSwitchPanel, open.type, true);
 }
 
 void NavMenu::CloseCurPanel() {

@@ -30,6 +30,7 @@ class NavMenu : public UIBase {
 
  private:
   void OpenPanelNamed(std::string_view name, NavType type, UIManager::Shown<UIBasePanel> callback = {});
+  void OnPanelShown(UIBasePanel& panel, const UIManager::Shown<UIBasePanel>& callback);
   void RegisterGuides();
   void RedPoint();
   void SetSelectButton();
