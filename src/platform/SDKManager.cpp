@@ -30,14 +30,22 @@ void SDKManager::Init() {
   Pass(&SDKBase::Init);
 }
 
-void SDKManager::Login(Answer success) { _curSdk ? _curSdk->Login(std::move(success)) : Invoke(success, true); }
+void SDKManager::Login(Answer success) {
+  if (_curSdk) return _curSdk->Login(std::move(success));
+  Invoke(success, true);
+}
 
 std::string SDKManager::GetVersion() const { return _curSdk ? _curSdk->GetVersion() : Device::Version(); }
 
-void SDKManager::GetRankList() { _curSdk ? _curSdk->GetRankList() : UI().ShowTip("测试环境无法显示排行榜"); }
+void SDKManager::GetRankList() {
+  if (_curSdk) return _curSdk->GetRankList();
+  UI().ShowTip("测试环境无法显示排行榜");
+}
 
 void SDKManager::Vibrate() {
-  if (Global::Instance().m_Vibrate) _curSdk ? _curSdk->SetVibrate() : Device::Vibrate();
+  if (!Global::Instance().m_Vibrate) return;
+  if (_curSdk) return _curSdk->SetVibrate();
+  Device::Vibrate();
 }
 
 void SDKManager::SetKeyboard(TextField& field, TextAnswer callback) {
@@ -52,7 +60,8 @@ void SDKManager::SetClipboardData(const std::string& value, TextAnswer callback)
 }
 
 void SDKManager::ShowToast(const std::string& message) {
-  _curSdk ? _curSdk->ShowToast(message) : Log::Info("Toast:{0}", message);
+  if (_curSdk) return _curSdk->ShowToast(message);
+  Log::Info("Toast:{0}", message);
 }
 
 }  // namespace market

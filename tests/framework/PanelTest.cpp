@@ -31,6 +31,10 @@ struct Panel_Broken : UIBasePanel {
   void InitUI() override { Find("Nothing"); }
 };
 
+struct Panel_Stubborn : UIBasePanel {
+  void OnHide(Action) override { Find("Nothing"); }
+};
+
 struct Panel_Absent : UIBasePanel {};
 
 class PanelTest : public FrameworkTest {
@@ -40,6 +44,7 @@ class PanelTest : public FrameworkTest {
     package.Put("Prefabs/UI/Panel_Probe", AssetKind::Template,
                 R"(<node><node name="Content"><button name="Button" size="400"/></node></node>)");
     package.Put("Prefabs/UI/Panel_Broken", AssetKind::Template, "<node/>");
+    package.Put("Prefabs/UI/Panel_Stubborn", AssetKind::Template, "<node/>");
   }
 
   void Show(const std::string& note = "callback") {
@@ -142,6 +147,16 @@ TEST_F(PanelTest, APanelThatCannotBeBuiltIsLoggedAndCanBeAskedForAgain) {
                                               HasSubstr("Nothing")));
   }
   EXPECT_THAT(notes, IsEmpty());
+  EXPECT_EQ(PanelCount(), 0);
+}
+
+TEST_F(PanelTest, APanelThatFailsToHideGoesAllTheSame) {
+  UI().ShowPanel<Panel_Stubborn>();
+  Frame();
+  UI().HidePanel<Panel_Stubborn>(true, Note("hidden"));
+  Frame();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Nothing")));
+  EXPECT_THAT(notes, ElementsAre("hidden"));
   EXPECT_EQ(PanelCount(), 0);
 }
 

@@ -100,6 +100,29 @@ TEST_F(SavingTest, GoodsOnTheWrongShelfGoBackToTheCartAndTheTillIsVacated) {
   EXPECT_TRUE(Customers().CompleteACustomerSettle());
 }
 
+TEST_F(SavingTest, MoneyIsNeverSavedWithoutWhatItBought) {
+  UseSmallTables();
+  Launch();
+  Player().CostMoney(30);
+  Cart().AddGoodToCart(10101, 12);
+  Player().AddScPoint(PropType::Sc_1, 1);
+  Kill();
+  Launch();
+  EXPECT_EQ(Player().Data().Money, 70);
+  EXPECT_TRUE(Cart().ExistInCart(10101));
+}
+
+TEST_F(SavingTest, DamagedCustomersStillLeaveByClosingTime) {
+  UseSmallTables();
+  prefs = {{PrefKeys::GameShopStateKey, static_cast<int>(GameShopState::Opening)},
+           {PrefKeys::GameDateKey, R"({"TotalTime":5})"},
+           {PrefKeys::CustomersInShopDataKey,
+            R"({"list":[{"State":1,"SettleTime":900},{"State":1,"EnterTime":-2147483648,"IntervalBuy":-1}]})"}};
+  Launch();
+  RunOpeningHours();
+  EXPECT_THAT(Customers().InShopList(), IsEmpty());
+}
+
 TEST_F(SavingTest, RecordsThatDoNotFitTheTablesAreRepairedAndTheGameGoesOn) {
   UseSmallTables();
   struct Case {
@@ -127,7 +150,25 @@ TEST_F(SavingTest, RecordsThatDoNotFitTheTablesAreRepairedAndTheGameGoesOn) {
       {PrefKeys::Type1LevelDataKey, R"({"list":[{"Type1":6},{"Type1":1,"Level":-3}]})",
        [] { return Goods().GetGoodTypeData(1)->Level; }, 0},
       {PrefKeys::ActivityDataKey, R"({"Day":9,"OnlineList":[{"Day":9},{"Day":1}]})",
-       [] { return ActivityManager::Instance().Data().Day; }, 1},
+       [] { return ActivityManager::Instance().Data().Day; }, 2},
+      {PrefKeys::ShopDataKey, R"({"FreezingList":[],"RefrigerateList":[{"GoodsList":[{},{}]}]})",
+       [] { return static_cast<int>(Shop().Data().AllCells().size()); }, 9 * 6},
+      {PrefKeys::ShopDataKey, R"({"GoodsShelfList":[{"GoodsList":[{},{},{},{},{},{},{"GoodId":10101,"Count":3}]}]})",
+       [] { return Cart().GetGoodData(10101)->GoodCount; }, 3},
+      {PrefKeys::ShopDataKey, R"({"AIDict":{"keys":[77],"values":[{}]}})", [] { return Shop().Data().AIDict.Count(); },
+       10},
+      {PrefKeys::CartDataKey,
+       R"({"GoodList":[{"GoodId":10101,"GoodCount":-5},{"GoodId":10101,"GoodCount":2147483647}]})",
+       [] { return Cart().GetBoxCount(); }, 0},
+      {PrefKeys::CustomersSettledDataKey,
+       R"({"list":[{"State":9,"Payment":1,"BuyList":[{"GoodId":10101,"GoodPrice":2}]}]})",
+       [] { return static_cast<int>(Customers().SettledList().at(0)->Payment); }, -1},
+      {PrefKeys::DealerDataKey, R"({"list":[{"Id":1},{"Id":1}]})",
+       [] { return Dealers().DealerDataList().size() == Tables().Dealers().size(); }, true},
+      {PrefKeys::ActivityDataKey, R"({"OnlineList":[{"Day":1},{"Day":1}]})",
+       [] { return ActivityManager::Instance().Data().OnlineList.back()->Day; }, 2},
+      {PrefKeys::PKDataKey, R"({"LastDate":{"Year":2}})", [] { return Calendar().SubDate(Battles().Data().LastDate); },
+       0},
       {PrefKeys::PKDataKey, R"({"Id":14})", [] { return Battles().Data().Id; }, 11},
   };
   for (const Case& each : cases) {

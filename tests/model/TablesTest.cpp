@@ -21,19 +21,21 @@ using testing::Le;
 using TableReadingTest = ModelTest;
 
 TEST_F(TableReadingTest, ABadTableIsReportedByNameAndRow) {
-  UseTable("Goods", R"([{"Id":10101,"Goods_ChestNum":6},{"Id":10102,"Goods_ChestNum":0}])");
+  UseTable("Goods", R"([{"Id":10101,"Goods_ChestNum":6,"Goods_Stacked":4},{"Id":10102,"Goods_Stacked":4}])");
   UseTable("SupermarketUpDes", R"([{"Des_Field":"one"}])");
   UseSmallTables();
   Launch();
   EXPECT_EQ(Tables().GetUpDes(1), nullptr);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("Goods.json第2行：Goods_ChestNum必须大于0", HasSubstr("SupermarketUpDes.json解析失败"),
-                                            "supermarketUpDesList.json未加载"));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("Goods.json第2行：Goods_ChestNum必须大于0", HasSubstr("SupermarketUpDes.json解析失败"),
+                          "supermarketUpDesList.json未加载"));
   Cart().AddGoodToCart(10102, 3);
   EXPECT_EQ(Cart().GetBoxCount(), 3);
 }
 
 TEST_F(TableReadingTest, PriceSectionsAreDrawnByWeight) {
-  const std::pair<const char*, int> cases[] = {{R"([{"Id":1},{"Id":2},{"Id":3,"Weight":5}])", 3}, {R"([{"Id":1},{"Id":2}])", 1}};
+  const std::pair<const char*, int> cases[] = {{R"([{"Id":1},{"Id":2},{"Id":3,"Weight":5}])", 3},
+                                               {R"([{"Id":1},{"Id":2}])", 1}};
   for (const auto& [table, id] : cases) {
     UseTable("SaltFishGoodPriceSection", table);
     Launch();
@@ -179,7 +181,8 @@ TEST_F(ShippedTablesTest, LevelsRivalsAndTasksAreSound) {
     EXPECT_TRUE(Tables().GetCash(10 * dearest * level.Level_CustomerGoodCount));
     EXPECT_THAT(level.SaltFish_PosMaxPrice, AllOf(testing::Gt(100), Le(262144), Le(level.SaltFish_GoodMaxPrice)));
   }
-  for (const auto& section : Tables().Rows<SaltFishGoodPriceSection>()) EXPECT_THAT(section.Max, AllOf(Ge(section.Min), Le(1)));
+  for (const auto& section : Tables().Rows<SaltFishGoodPriceSection>())
+    EXPECT_THAT(section.Max, AllOf(Ge(section.Min), Le(1)));
 
   ExpectNumberedFrom<Pk>(1, 10);
   EXPECT_EQ(Tables().GetMaxPk().ID, PKManager::kRivalCount);

@@ -8,13 +8,15 @@ namespace market {
 namespace {
 
 ABMager::Resource Realised(const AssetHandle& asset) {
-  const auto* prefab = dynamic_cast<const Template*>(asset.get());
-  return {asset, prefab ? &prefab->Instantiate(Stage::Root()) : nullptr};
+  ABMager::Resource resource{asset};
+  if (const auto prefab = resource.As<Template>()) resource.instance = &prefab->Instantiate(Stage::Root());
+  return resource;
 }
 
 Routine Deliver(PendingAsset load, Action deliver) {
   while (!load->done) co_await NextFrame();
-  load->Succeeded() ? deliver() : Log::Write(LogLevel::Error, load->error);
+  if (!load->Succeeded()) throw std::runtime_error(load->error);
+  deliver();
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ class ABMager : public SingletonMono<ABMager> {
   struct Resource {
     AssetHandle asset;
     Node* instance = nullptr;  // of a template: a new one, at the top of the scene
+
+    // Nothing if the asset is of another kind.
+    template <class T>
+    std::shared_ptr<const T> As() const {
+      return std::dynamic_pointer_cast<const T>(asset);
+    }
   };
 
   // Opens the bundle, after those that it depends on. Throws if there is no such bundle.

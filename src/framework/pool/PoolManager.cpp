@@ -10,7 +10,11 @@ Node& Pool::GetObj() {
   std::erase(_idle, nullptr);
   const bool dry = _idle.empty();
   Node& obj = dry ? _create(node()) : *_idle.front();
-  dry ? PreCreate() : _idle.pop_front();
+  if (dry) {
+    PreCreate();
+  } else {
+    _idle.pop_front();
+  }
   obj.SetName(node().Name());
   obj.SetParent(Stage::Root());
   obj.SetActive(true);

@@ -109,7 +109,8 @@ void UIManager::Preload(const PanelKind& kind) {
 
 void UIManager::HidePanelNamed(const std::string& name, bool destroy, Action callback) {
   UIBasePanel* panel = GetPanelNamed(name);
-  panel ? HidePanel(*panel, destroy, std::move(callback)) : LogNotRegistered(name);
+  if (!panel) return LogNotRegistered(name);
+  HidePanel(*panel, destroy, std::move(callback));
 }
 
 void UIManager::HidePanel(UIBasePanel& panel, bool destroy, Action callback) {
@@ -120,10 +121,12 @@ void UIManager::HidePanel(UIBasePanel& panel, bool destroy, Action callback) {
     panel.node().SetInteractable(false);
   }
   panel.SetShowing(false);
-  panel.OnHide(panel.Guard([this, &panel, destroy, callback = std::move(callback)] {
-    Contained([&] { Invoke(callback); });
+  const Action done = panel.Guard([this, &panel, destroy, once = std::make_shared<Action>(std::move(callback))] {
+    Contained([&] { Invoke(std::exchange(*once, {})); });
     if (panel.Alive()) FinishHiding(panel, destroy);
-  }));
+  });
+  // A panel that fails on its way out would cover the screen for good, deaf to every tap.
+  if (!Contained([&] { panel.OnHide(done); })) done();
 }
 
 void UIManager::FinishHiding(UIBasePanel& panel, bool destroy) {

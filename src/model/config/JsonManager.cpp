@@ -12,9 +12,20 @@ constexpr char kTableFolder[] = "Assets/Arts/Jsons/";
 template <class Row>
 void CheckDivisors(Table<Row>&) {}
 
-void CheckDivisors(Table<Good>& goods) { goods.RequirePositive("Goods_ChestNum", &Good::Goods_ChestNum); }
+void CheckDivisors(Table<Good>& goods) {
+  goods.RequirePositive("Goods_ChestNum", &Good::Goods_ChestNum);
+  goods.RequirePositive("Goods_Stacked", &Good::Goods_Stacked);
+}
+
+void CheckDivisors(Table<Pk>& rivals) { rivals.RequirePositive("Pk_PlayerTarget", &Pk::Pk_PlayerTarget); }
+
+void CheckDivisors(Table<Task>& tasks) { tasks.RequirePositive("Task_Value", &Task::Task_Value); }
+
+void CheckDivisors(Table<OnlineActivity>& days) { days.RequirePositive("Time", &OnlineActivity::Time); }
 
 void CheckDivisors(Table<Level>& levels) {
+  levels.RequirePositive("Level_Exp", &Level::Level_Exp);
+  levels.RequirePositive("Time", &Level::Time);
   levels.RequirePositive("Level_CustomerNumber", &Level::Level_CustomerNumber);
   levels.RequirePositive("Level_CustomerGoodCount", &Level::Level_CustomerGoodCount);
   levels.RequirePositive("SaltFish_GoodMaxPrice", &Level::SaltFish_GoodMaxPrice);

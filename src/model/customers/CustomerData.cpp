@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "model/config/JsonManager.h"
 #include "model/core/Lists.h"
+#include "model/core/Repair.h"
 
 namespace market {
 
@@ -25,6 +26,16 @@ void CustomerData::CalculatePayment() {
   if (const auto& brackets = Tables().Rows<Cash>(); !bracket && !brackets.empty()) bracket = &brackets.back();
   const bool exact = Random::Value() < (bracket ? bracket->NoChangeWeight : 0);
   Payment = exact ? kExactPayment : PaymentWithNote(bill, Random::Pick(kNotes));
+}
+
+void CustomerData::Repair() {
+  for (int* count : {&EnterTime, &SettleTime, &IntervalBuy, &BuyCount, &BuyedCount})
+    Repair::Count("CustomerData", *count);
+  Repair::Member("CustomerData.State", State, CustomerState::Settling);
+  Repair::Member("CustomerData.PayType", PayType, CustomerPayType::Watch);
+  Repair::Clamp("CustomerData.Payment", Payment, kExactPayment, Repair::kMostCounted);
+  std::erase_if(BuyList, [](const auto& item) { return Repair::IsUnknownGood("CustomerData", item.GoodId); });
+  for (CustomerBuyGood& item : BuyList) Repair::Count("CustomerBuyGood.GoodPrice", item.GoodPrice);
 }
 
 }  // namespace market

@@ -42,6 +42,8 @@ struct CustomerData {
   void CalculatePayment();
   // What somebody who reaches for that note hands over. It is always more than the bill.
   static double PaymentWithNote(double bill, int note);
+  // Brings a loaded customer into range.
+  void Repair();
 
   void Fields(Archive& a) {
     a("Id", Id)("EnterTime", EnterTime)("SettleTime", SettleTime)("IntervalBuy", IntervalBuy)("State", State);

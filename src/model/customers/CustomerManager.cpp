@@ -53,14 +53,7 @@ int WaveOf(int index, int customerCount) {
 
 std::vector<CustomerPtr> LoadCustomers(std::string_view key) {
   auto customers = LoadListOrEmpty<CustomerPtr>(key);
-  for (const CustomerPtr& customer : customers) {
-    std::erase_if(customer->BuyList, [&](const auto& item) { return Repair::IsUnknownGood(key, item.GoodId); });
-    int payType = static_cast<int>(customer->PayType);
-    Repair::Clamp("CustomerData.PayType", payType, 0, static_cast<int>(CustomerPayType::Max) - 1);
-    customer->PayType = static_cast<CustomerPayType>(payType);
-    // Nobody stands at the till after a relaunch, and the cashiers would pass this customer over for ever.
-    if (customer->State == CustomerState::Settling) customer->State = CustomerState::BeSettle;
-  }
+  for (const CustomerPtr& customer : customers) customer->Repair();
   return customers;
 }
 
@@ -78,6 +71,12 @@ void CustomerManager::LoadData() {
   InShopList() = LoadCustomers(PrefKeys::CustomersInShopDataKey);
   SettledList() = LoadCustomers(PrefKeys::CustomersSettledDataKey);
   std::erase_if(SettledList(), [](const CustomerPtr& customer) { return customer->BuyList.empty(); });
+  for (const CustomerPtr& customer : SettledList()) {
+    // Nobody stands at the till after a relaunch, and the cashiers would pass such a customer over for ever.
+    if (customer->State == CustomerState::Settling) customer->State = CustomerState::BeSettle;
+    // No change could be right for too little money.
+    if (customer->Payment < customer->Bill()) customer->Payment = CustomerData::kExactPayment;
+  }
   Saves().dataACycle = LoadOrNew<CustomerDataACycle>(PrefKeys::CustomersDataACycleKey);
   JoinAutosave();
 }
@@ -113,7 +112,7 @@ void CustomerManager::OnDateProgress(const GameDate& date) {
   _countOfInShop = 0;
   AnnounceWave(date);
   const std::vector<CustomerPtr> lastFirst(InShopList().rbegin(), InShopList().rend());
-  for (const CustomerPtr& customer : lastFirst) Advance(customer, date.CurrentTime);
+  for (const CustomerPtr& customer : lastFirst) Advance(customer, date);
 }
 
 // Only the two big waves are announced.
@@ -124,7 +123,8 @@ void CustomerManager::AnnounceWave(const GameDate& date) {
   }
 }
 
-void CustomerManager::Advance(const CustomerPtr& customer, int now) {
+void CustomerManager::Advance(const CustomerPtr& customer, const GameDate& date) {
+  const int now = date.CurrentTime;
   if (customer->State == CustomerState::None && customer->EnterTime < now) {
     customer->State = CustomerState::InShop;
     Raise(Events::CustomerEnterShop);
@@ -138,7 +138,7 @@ void CustomerManager::Advance(const CustomerPtr& customer, int now) {
     ++customer->BuyedCount;
     Raise(Events::UpdateShelf);
   }
-  if (now >= customer->SettleTime) Leave(customer);
+  if (now >= std::min(customer->SettleTime, date.TotalTime)) Leave(customer);
 }
 
 void CustomerManager::Leave(const CustomerPtr& customer) {

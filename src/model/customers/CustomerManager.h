@@ -39,7 +39,7 @@ class CustomerManager : public ModelManager<CustomerManager> {
   void LoadData();
   CustomerPayType GetPayType() const;
   void AnnounceWave(const GameDate& date);
-  void Advance(const CustomerPtr& customer, int now);
+  void Advance(const CustomerPtr& customer, const GameDate& date);
   void Leave(const CustomerPtr& customer);
   static void AnnounceQueue();
 

@@ -53,9 +53,9 @@ const char* DrawTrack() {
 }
 
 GameShopState StoredState() {
-  int state = Prefs::GetInt(PrefKeys::GameShopStateKey);
-  Repair::Clamp(PrefKeys::GameShopStateKey, state, 0, static_cast<int>(GameShopState::SettleComplete));
-  return static_cast<GameShopState>(state);
+  auto state = static_cast<GameShopState>(Prefs::GetInt(PrefKeys::GameShopStateKey));
+  Repair::Member(PrefKeys::GameShopStateKey, state, GameShopState::SettleComplete);
+  return state;
 }
 
 }  // namespace
@@ -75,13 +75,13 @@ Routine GameManager::StartManagers(Action callback) {
   Host().InitBargaining();
   co_await NextFrame();
   Host().InitTutorial(std::move(callback));
-  _started = true;
 }
 
 void GameManager::EnterGame(Action callback) {
   if (Host().IsInitialGuide()) return StartInitialGuide(std::move(callback));
   Host().ShowShop(Guard([this, callback] {
     Host().ShowHud(Guard([this, callback] {
+      _entered = true;
       Invoke(callback);
       InitGameData();
     }));
@@ -92,6 +92,7 @@ void GameManager::EnterGame(Action callback) {
 void GameManager::StartInitialGuide(Action callback) {
   Host().ShowShop(Guard([this, callback] {
     Host().ShowHud({});
+    _entered = true;
     Invoke(callback);
     PlayerDataManager::Instance().SetGuideData();
     ShopManager::Instance().SetGuideData();

@@ -17,9 +17,9 @@ class GameManager : public ModelManager<GameManager> {
  public:
   // Starts one manager a frame, then calls back.
   void Init(Action callback);
-  bool Started() const { return _started; }
   // Calls back once the first screens stand.
   void EnterGame(Action callback);
+  bool Entered() const { return _entered; }
   // Prepares the current period, or takes up the saved one.
   void InitGameData();
 
@@ -55,7 +55,7 @@ class GameManager : public ModelManager<GameManager> {
   void ContinueToPeriod();
   void TriggerPeriodGuides();
 
-  bool _started = false;
+  bool _entered = false;
   bool _initialGuideOver = false;
 };
 

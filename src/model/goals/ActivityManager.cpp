@@ -22,13 +22,12 @@ void ActivityManager::LoadData() {
   if (!activity) {
     activity = std::make_shared<ActivityData>();
     activity->Date = DateTime::Today();
-    for (const OnlineActivity& row : Tables().OnlineList())
-      activity->OnlineList.push_back(std::make_shared<OnlineData>(row.Days));
   }
   auto& days = activity->OnlineList;
-  std::erase_if(days, [](const OnlineDataPtr& day) {
-    return Repair::IsUnknown("OnlineData", day->Day, day->OnlineActivity() != nullptr);
-  });
+  Repair::KeepKnownOnce("OnlineData", days, &OnlineData::Day, [](int day) { return Tables().GetOnlineActivity(day); });
+  for (const OnlineActivity& row : Tables().OnlineList()) {
+    Repair::Count("OnlineData.Seconds", FindOrAdd(days, &OnlineData::Day, row.Days).Seconds);
+  }
   std::ranges::sort(days, {}, &OnlineData::Day);
   if (!days.empty()) Repair::Clamp("ActivityData.Day", activity->Day, days.front()->Day, days.back()->Day);
   _currentOnlineData = GetCurrentOnlineData();

@@ -14,7 +14,13 @@ void PKManager::Init() {
   Publish();
   Saves().pKData = LoadOrNew<PKData>(PrefKeys::PKDataKey);
   Repair::Clamp("PKData.Id", Data().Id, 1, kRivalCount + 1);
+  Repair::Count("PKData.PKCount", Data().PKCount);
   Data().LastDate.Repair(-1);
+  // A calendar that was lost starts again, and the rivals would stay away until it had caught up.
+  if (const DateManager& calendar = DateManager::Instance(); calendar.SubDate(Data().LastDate) < 0) {
+    Repair::Note("PKData.LastDate", "晚于当前日期");
+    Data().LastDate = GameDate::FromNumber(calendar.GetPeriods());
+  }
   JoinAutosave();
 }
 

@@ -24,6 +24,7 @@ void TaskManager::LoadData() {
         data.TaskList.push_back({static_cast<TaskType>(type), *count});
     }
   }
+  for (TaskProcess& counter : data.TaskList) Repair::Count("TaskProcess.Process", counter.Process);
   JoinAutosave();
 }
 

@@ -6,7 +6,6 @@
 #include "model/flow/DateManager.h"
 #include "model/goods/GoodManager.h"
 #include "model/goods/Progression.h"
-#include "model/player/PlayerDataManager.h"
 
 namespace market {
 
@@ -14,8 +13,6 @@ namespace {
 
 // The tutorial introduces the dealer in frozen goods in the second period; until then nobody new turns up.
 constexpr int kGuideDealer = 5, kGuidePeriod = 2;
-
-int PlayerLevel() { return PlayerDataManager::Instance().Data().Level; }
 
 }  // namespace
 
@@ -27,12 +24,9 @@ void DealerManager::Init() {
 
 void DealerManager::LoadData() {
   auto& dealers = DealerDataList() = LoadListOrEmpty<DealerPtr>(PrefKeys::DealerDataKey);
-  std::erase_if(dealers, [](const DealerPtr& dealer) {
-    return Repair::IsUnknown("DealerData", dealer->Id, Tables().GetDealer(dealer->Id) != nullptr);
-  });
-  for (const DealerPtr& dealer : dealers)
-    RepairLevel<DealerFavorability>("DealerData.Level", dealer->Id, dealer->Level);
-  if (dealers.empty()) CreateDealers();
+  Repair::KeepKnownOnce("DealerData", dealers, &DealerData::Id, [](int id) { return Tables().GetDealer(id); });
+  for (const DealerPtr& dealer : dealers) RepairProgress<DealerFavorability>("DealerData", dealer->Id, *dealer);
+  AddMissingDealers();
 
   Saves().noneUseExp = Prefs::GetInt(PrefKeys::NoneUseDealerExpKey);
   SpendLeftoverPoints(Saves().noneUseExp, dealers,
@@ -40,8 +34,9 @@ void DealerManager::LoadData() {
   JoinAutosave();
 }
 
-void DealerManager::CreateDealers() {
+void DealerManager::AddMissingDealers() {
   for (const Dealer& row : Tables().Dealers()) {
+    if (GetDealerData(row.Relation_Id)) continue;
     const DealerData dealer{.Id = row.Relation_Id,
                             .UnlockLv = row.Relation_Level,
                             .Unlock = row.Relation_Id != kGuideDealer && PlayerLevel() >= row.Relation_Level};

@@ -52,7 +52,7 @@ class DealerManager : public ModelManager<DealerManager> {
  private:
   void Configure(const Attributes& attributes) override { attributes.Read("heads", _dealerHead); }
   void LoadData();
-  void CreateDealers();
+  void AddMissingDealers();
   void CollectNewGoods(const DealerData& dealer);
 
   std::vector<SpritePtr> _dealerHead;

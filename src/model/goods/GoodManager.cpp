@@ -8,7 +8,6 @@
 #include "model/goals/ActivityManager.h"
 #include "model/goods/DealerManager.h"
 #include "model/goods/Progression.h"
-#include "model/player/PlayerDataManager.h"
 #include "model/shop/ShopManager.h"
 
 namespace market {
@@ -18,8 +17,6 @@ namespace {
 constexpr char kAnyGoodIcon[] = "Assets/Arts/Sprites/GoodIcon/10101";
 // What a level of the player, or of a goods type, adds to the profit rate.
 constexpr float kProfitPerLevel = 0.01f;
-
-int PlayerLevel() { return PlayerDataManager::Instance().Data().Level; }
 
 // Halves go to the even neighbour.
 float RoundToCents(float value) { return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100) / 100); }
@@ -36,13 +33,12 @@ void GoodManager::Init() {
 
 void GoodManager::LoadData() {
   auto& types = Type1LevelData() = LoadListOrEmpty<GoodTypePtr>(PrefKeys::Type1LevelDataKey);
-  std::erase_if(types, [](const GoodTypePtr& type) {
-    return Repair::IsUnknown("GoodTypeData", type->Type1, type->Type1 >= 1 && type->Type1 <= kGoodTypeCount);
-  });
+  Repair::KeepKnownOnce("GoodTypeData", types, &GoodTypeData::Type1,
+                        [](int id) { return id >= 1 && id <= kGoodTypeCount; });
   const std::vector<int> unlockLevels = Tables().GetCommonInts("GoodsPrice_UnlockLevel");
   for (int id = 1; id <= kGoodTypeCount; ++id) {
     GoodTypeData& type = FindOrAdd(types, &GoodTypeData::Type1, id);
-    RepairLevel<GoodsPriceLevel>("GoodTypeData.Level", id, type.Level);
+    RepairProgress<GoodsPriceLevel>("GoodTypeData", id, type);
     type.UnlockLv = Numbered(unlockLevels, id);
     type.Unlock = PlayerLevel() >= type.UnlockLv;
   }

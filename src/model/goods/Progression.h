@@ -3,8 +3,11 @@
 
 #include "model/config/JsonManager.h"
 #include "model/core/Repair.h"
+#include "model/player/PlayerDataManager.h"
 
 namespace market {
+
+inline int PlayerLevel() { return PlayerDataManager::Instance().Data().Level; }
 
 // The experience that one point is worth.
 inline float ExpPerPoint(int playerLevel) { return static_cast<float>(playerLevel) / 10 + 1; }
@@ -16,9 +19,10 @@ int NextNeed(int id, int level) {
   return row && id >= 1 && id <= std::ssize(row->Needs()) ? row->Needs()[id - 1] : 0;
 }
 
-template <class Row>
-void RepairLevel(std::string_view field, int id, int& level) {
-  Repair::Level(field, level, [&](int at) { return at == 0 || NextNeed<Row>(id, at - 1) > 0; });
+template <class Row, class Record>
+void RepairProgress(std::string_view name, int id, Record& record) {
+  Repair::Level(name, record.Level, [&](int at) { return at == 0 || NextNeed<Row>(id, at - 1) > 0; });
+  Repair::Count(name, record.Exp);
 }
 
 template <class Row, class Record, class OnLevel>

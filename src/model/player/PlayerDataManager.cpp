@@ -33,6 +33,8 @@ void PlayerDataManager::LoadData() {
   if (player->MarketName.empty()) SetMarketName("我的");
   player->IncomeForACycle = std::abs(player->IncomeForACycle);
 
+  for (int* exp : {&player->Exp, &player->ExpBeforeCycle, &player->ExpForACycle}) Repair::Count("PlayerData.Exp", *exp);
+  Repair::Clamp("PlayerData.Money", player->Money, 0, std::numeric_limits<double>::max());
   const auto isLevel = [](int level) { return Tables().GetLevel(level) != nullptr; };
   Repair::Level("PlayerData.Level", player->Level, isLevel);
   Repair::Level("PlayerData.LevelBeforeCycle", player->LevelBeforeCycle, isLevel);
@@ -129,7 +131,8 @@ int PlayerDataManager::GetScCount(PropType type) const {
 void PlayerDataManager::AddScPoint(PropType type, int value) {
   FindOrAdd(Data().PropList, &PropData::Type, type).Count += value;
   Raise(Events::Event_UpdatePlayerData);
-  SaveData();
+  // Every record: the money alone would, after a kill, have paid for an order that the cart knows nothing of.
+  GameSaveManager::Instance().SaveGames();
 }
 
 bool PlayerDataManager::UseScPoint(PropType type, int value) {

@@ -1,6 +1,7 @@
 #include "model/player/StaminaManager.h"
 
 #include "framework/events/EventManager.h"
+#include "framework/save/PlayerPrefsEx.h"
 #include "model/config/JsonManager.h"
 #include "model/core/Saving.h"
 #include "model/player/PlayerDataManager.h"
@@ -13,9 +14,7 @@ constexpr int kSecondsInMinute = 60;
 
 // A new game has none of these keys, and so starts full.
 StaminaData ReadOlderKeys(int initialMax) {
-  const auto time = [](std::string_view key) {
-    return DateTime::Parse(Prefs::GetString(key)).value_or(DateTime::Now().AddYears(-1));
-  };
+  const auto time = [](std::string_view key) { return PlayerPrefsEx::GetDate(key, DateTime::Now().AddYears(-1)); };
   return {.Current = Prefs::GetInt(PrefKeys::CurrentStamina, initialMax),
           .CurrentMax = Prefs::GetInt(PrefKeys::CurrentMaxStaminaKey, initialMax),
           .AddCount = Prefs::GetInt(PrefKeys::CurrentAdCountKey),

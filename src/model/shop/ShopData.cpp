@@ -1,10 +1,12 @@
 #include "model/shop/ShopData.h"
 
 #include "model/config/JsonManager.h"
+#include "model/core/Lists.h"
+#include "model/core/Repair.h"
 
 namespace market {
 
-constexpr int kColdShelvesOfAKind = 4;
+constexpr int kColdShelvesOfAKind = 4, kShelvesInFirstZone = 8;
 constexpr int kFirstFrozenShelf = 17, kFirstRefrigeratedShelf = 21;
 
 const Good* GoodsShelfCellData::Good() const { return IsEmpty() ? nullptr : Tables().GetGood(GoodId); }
@@ -26,6 +28,34 @@ void ShopData::ResetShelves() {
     RefrigerateList.push_back(
         std::make_shared<GoodsShelfData>(kFirstRefrigeratedShelf + i, kColdZone, kRefrigeratedShelf));
   }
+}
+
+void ShopData::AddShelf() {
+  const int id = static_cast<int>(GoodsShelfList.size()) + 1;
+  GoodsShelfList.push_back(std::make_shared<GoodsShelfData>(id, id <= kShelvesInFirstZone ? 1 : 2, kNormalShelf));
+}
+
+std::vector<CellPtr> ShopData::RepairFloor() {
+  ShopData loaded = *this;
+  ResetShelves();
+  while (std::ssize(GoodsShelfList) < std::min<int>(loaded.GoodsShelfList.size(), kFirstFrozenShelf - 1)) AddShelf();
+
+  std::vector<CellPtr> homeless;
+  for (const int type : {kNormalShelf, kRefrigeratedShelf, kFrozenShelf}) {
+    for (int number = 1; const ShelfPtr& old : loaded.Shelves(type)) {
+      const ShelfPtr shelf = Numbered(Shelves(type), number++);
+      for (int place = 1; const CellPtr& from : old->GoodsList) {
+        if (const CellPtr cell = shelf ? Numbered(shelf->GoodsList, place++) : nullptr) {
+          *cell = {cell->GoodsShelfId, cell->PositionId, type,        type != kNormalShelf && from->Lock,
+                   from->GoodId,       from->Count,      from->Price, from->Capacity};
+        } else {
+          homeless.push_back(from);
+        }
+      }
+    }
+  }
+  if (ToJson(*this) != ToJson(loaded)) Repair::Note("ShopData", "重排货架");
+  return homeless;
 }
 
 const std::vector<ShelfPtr>& ShopData::Shelves(int type) const {

@@ -106,6 +106,11 @@ struct ShopData {
 
   // No normal shelves, and the eight cold ones empty and locked.
   void ResetShelves();
+  // Appends the next normal shelf.
+  void AddShelf();
+  // Gives a loaded floor its proper shelves, cells and numbers; goods keep their places in the lists. Answers the cells
+  // for which there was no place.
+  std::vector<CellPtr> RepairFloor();
   // Any type that is neither normal nor refrigerated means frozen.
   const std::vector<ShelfPtr>& Shelves(int type) const;
   // In shelf and position order.

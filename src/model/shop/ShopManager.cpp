@@ -28,6 +28,13 @@ CustomerBuyGood TakeOne(GoodsShelfCellData& cell) {
   return taken;
 }
 
+void ReturnToCart(GoodsShelfCellData& cell) {
+  if (!cell.IsEmpty() && !Repair::IsUnknownGood("ShopData", cell.GoodId) && cell.Count > 0) {
+    CartManager::Instance().AddGoodToCart(cell.GoodId, std::min(cell.Count, Repair::kMostCounted));
+  }
+  cell.Remove();
+}
+
 float Fullness(const std::vector<CellPtr>& cells) {
   return Clamp01(static_cast<float>(SumOf(cells, &GoodsShelfCellData::Count)) /
                  static_cast<float>(SumOf(cells, &GoodsShelfCellData::Capacity)));
@@ -50,18 +57,18 @@ void ShopManager::LoadData() {
   JoinAutosave();
 }
 
-// The goods table may have dropped a good since the save, or moved it to another type of shelf.
+// The goods table may have dropped a good since the save, resized its stack or moved it to another type of shelf.
 void ShopManager::AnalyzeGoodInShelf() {
+  for (const CellPtr& cell : Data().RepairFloor()) ReturnToCart(*cell);
   for (const CellPtr& cell : Data().AllCells()) {
-    if (cell->IsEmpty()) continue;
-    if (Repair::IsUnknownGood("ShopData", cell->GoodId)) {
-      cell->Remove();
-    } else if (cell->Good()->Goods_Pos != cell->GoodsShelfType) {
-      if (cell->Count > 0) CartManager::Instance().AddGoodToCart(cell->GoodId, cell->Count);
-      CartManager::Instance().SaveData();
-      cell->Remove();
+    if (const Good* good = cell->Good(); good && good->Goods_Pos == cell->GoodsShelfType) {
+      Repair::Count("GoodsShelfCellData.Count", cell->Count);
+      cell->Capacity = GetGoodCapacity(*good);
+    } else {
+      ReturnToCart(*cell);
     }
   }
+  CartManager::Instance().SaveData();  // in the same transaction, or a kill would lose the goods
   SaveData();
 }
 
@@ -83,6 +90,11 @@ int ShopManager::GetGoodCapacity(const Good& good) const {
 }
 
 void ShopManager::AddGoodToShelf(int goodId, int goodCount, int shelfId, int positionId, int shelfType) {
+  PutOnShelf(goodId, goodCount, shelfId, positionId, shelfType);
+  TaskManager::Instance().AddTaskNewGood(goodId);
+}
+
+void ShopManager::PutOnShelf(int goodId, int goodCount, int shelfId, int positionId, int shelfType) {
   const ShelfPtr shelf = FindBy(Data().Shelves(shelfType), &GoodsShelfData::GoodsShelfId, shelfId);
   if (!shelf) {
     Log::Error("AddGoodToShelf:找不到该货架：{0}", shelfId);
@@ -91,7 +103,6 @@ void ShopManager::AddGoodToShelf(int goodId, int goodCount, int shelfId, int pos
   } else {
     Log::Error("AddGoodToShelf:货架：{0}找不到该位置：{1}", shelfId, positionId);
   }
-  TaskManager::Instance().AddTaskNewGood(goodId);
 }
 
 void ShopManager::PutOnCell(GoodsShelfCellData& cell, int goodId, int goodCount) {

@@ -30,6 +30,16 @@ class ShopManager : public ModelManager<ShopManager> {
 
   // Looks at neither lock nor capacity. Also counts the good for the tasks.
   void AddGoodToShelf(int goodId, int goodCount, int shelfId, int positionId, int shelfType);
+  // The same without the tasks.
+  void AddGoodToNormal(int goodId, int goodCount, int shelfId, int positionId) {
+    PutOnShelf(goodId, goodCount, shelfId, positionId, kNormalShelf);
+  }
+  void AddGoodToRefrigerate(int goodId, int goodCount, int shelfId, int positionId) {
+    PutOnShelf(goodId, goodCount, shelfId, positionId, kRefrigeratedShelf);
+  }
+  void AddGoodToFrezing(int goodId, int goodCount, int shelfId, int positionId) {
+    PutOnShelf(goodId, goodCount, shelfId, positionId, kFrozenShelf);
+  }
   void SubGoodFromShelf(GoodsShelfCellData& cell) { cell.Remove(); }
   void UpdateGoodPrice();
 
@@ -104,6 +114,7 @@ class ShopManager : public ModelManager<ShopManager> {
   void AnalyzeAIData();
   void AnalyzeGoodInShelf();
 
+  void PutOnShelf(int goodId, int goodCount, int shelfId, int positionId, int shelfType);
   void PutOnCell(GoodsShelfCellData& cell, int goodId, int goodCount);
   std::vector<CellPtr> ZoneCells(int id) const;
   void UpdateGoodsShelfList();

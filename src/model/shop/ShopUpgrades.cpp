@@ -19,8 +19,6 @@ constexpr Track kRefrigerate{&Value::Value_RefrigerateLattice, &Price::Consume_R
 constexpr Track kProfit{&Value::Value_PriceUpPercentage, &Price::Consume_PriceUpPercentage};
 constexpr Track kReplenishment{&Value::Value_OneLoadGood, &Price::Consume_OneLoadGood};
 
-constexpr int kShelvesInFirstZone = 8;
-
 }  // namespace
 
 void ShopManager::RepairLevels() {
@@ -40,12 +38,8 @@ void ShopManager::GetLevelState() {
 }
 
 void ShopManager::UpdateGoodsShelfList() {
-  auto& shelves = Data().GoodsShelfList;
-  while (std::ssize(shelves) < kGoodsShelf.At(Data().GoodsShelfLevel)) {
-    const int id = shelves.empty() ? 1 : shelves.back()->GoodsShelfId + 1;
-    const int zone = std::ssize(shelves) < kShelvesInFirstZone ? 1 : 2;
-    shelves.push_back(std::make_shared<GoodsShelfData>(id, zone, kNormalShelf));
-  }
+  ShopData& shop = Data();
+  while (std::ssize(shop.GoodsShelfList) < kGoodsShelf.At(shop.GoodsShelfLevel)) shop.AddShelf();
 }
 
 void ShopManager::OpenColdCells(int type, int count) {
@@ -114,6 +108,10 @@ bool ShopManager::GetUpgradeState() const {
 
 void ShopManager::AnalyzeAIData() {
   auto& features = Data().AIDict;
+  for (const int id : features.Keys()) {
+    features[id].Id = id;
+    if (Repair::IsUnknown("AIData", id, features[id].AI() != nullptr)) features.Remove(id);
+  }
   if (features.Count() > 0) return;
   for (const AiFunction& row : Tables().AiList())
     features[row.Ai_Id] = {.Id = row.Ai_Id, .Open = GetAIOpenState(row.Ai_Id)};

@@ -18,7 +18,7 @@ using Price = SupermarketRecruitConsume;
 using Wage = SupermarketExpenses;
 
 constexpr int kFramesBetweenChecks = 5;
-constexpr float kStep = 1;
+constexpr double kStep = 1;
 
 struct StaffTrack {
   int StaffData::*level;
@@ -83,15 +83,16 @@ void StaffManager::Update() {
   _time += Clock::Delta();
   if (Clock::Frame() % kFramesBetweenChecks != 0 || _time - _lastTime < kStep) return;
   _lastTime += kStep;
-  if (!GameManager::Instance().Started()) return;  // a sale reaches managers that start after this one
+  // Behind the loading panel a sale would find no battle yet to count towards.
+  if (!GameManager::Instance().Entered()) return;
   Work(kCashiers, _cashierList);
   Work(kClerks, _stockingClerkList);
 }
 
 void StaffManager::Work(const Role& role, Crew& crew) {
-  const auto interval = static_cast<float>(role.efficiency.track.At(Data().*role.efficiency.level));
+  const int interval = role.efficiency.track.At(Data().*role.efficiency.level);
   for (int& lastAttempt : crew) {
-    if (_time - static_cast<float>(lastAttempt) < interval) continue;
+    if (_time - lastAttempt < interval) continue;
     lastAttempt = static_cast<int>(_time);
     if (role.work()) Raise(Events::StaffAction, role.kind);
   }

@@ -73,8 +73,8 @@ class StaffManager : public ModelManager<StaffManager> {
   TrackInfo<> EfficiencyInfo(const Role& role) const;
 
   Crew _cashierList, _stockingClerkList;
-  float _time = 0;
-  float _lastTime = 0;
+  double _time = 0;
+  double _lastTime = 0;
 };
 
 }  // namespace market

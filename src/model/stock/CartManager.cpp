@@ -32,7 +32,7 @@ void CartManager::Init() {
 void CartManager::LoadData() {
   Saves().cartData = LoadOrNew<CartData>(PrefKeys::CartDataKey);
   Repair::Level("CartData.Level", Data().Level, HasLevel);
-  Data().DropUnknownGoods();
+  Data().RepairLines();
   JoinAutosave();
 }
 

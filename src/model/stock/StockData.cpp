@@ -8,10 +8,14 @@ namespace market {
 namespace {
 
 template <class Stock>
-void DropUnknown(std::string_view name, Stock& stock) {
-  std::erase_if(stock.GoodList, [&](const auto& line) { return Repair::IsUnknownGood(name, line->GoodId); });
+void RepairStock(std::string_view name, Stock& stock) {
+  Repair::KeepKnownOnce(name, stock.GoodList, &WarehouseGoodData::GoodId, [](int id) { return Tables().GetGood(id); });
+  for (const auto& line : stock.GoodList) Repair::Count("WarehouseGoodData.GoodCount", line->GoodCount);
   for (const DeliveryPtr& delivery : stock.DeliveryList) {
+    Repair::Count("DeliveryData.TotalTime", delivery->TotalTime);
+    Repair::Count("DeliveryData.TotalBoxCount", delivery->TotalBoxCount);
     std::erase_if(delivery->PurchaseList, [&](const auto& line) { return Repair::IsUnknownGood(name, line.GoodId); });
+    for (auto& line : delivery->PurchaseList) Repair::Count("WarehouseGoodData.GoodCount", line.GoodCount);
   }
 }
 
@@ -37,8 +41,8 @@ DeliveryPtr DeliveryData::Create() {
   return delivery;
 }
 
-void CartData::DropUnknownGoods() { DropUnknown("CartData", *this); }
+void CartData::RepairLines() { RepairStock("CartData", *this); }
 
-void WarehouseData::DropUnknownGoods() { DropUnknown("WarehouseData", *this); }
+void WarehouseData::RepairLines() { RepairStock("WarehouseData", *this); }
 
 }  // namespace market

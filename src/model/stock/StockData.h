@@ -65,8 +65,8 @@ struct CartData {
   std::vector<CartLinePtr> GoodList;
   std::vector<DeliveryPtr> DeliveryList;
 
-  // Drops the lines that name an unknown good.
-  void DropUnknownGoods();
+  // Drops the lines that name an unknown good, and brings the counts into range.
+  void RepairLines();
 
   void Fields(Archive& a) { a("Level", Level)("GoodList", GoodList)("DeliveryList", DeliveryList); }
 };
@@ -77,7 +77,7 @@ struct WarehouseData {
   std::vector<StockLinePtr> GoodList;
   std::vector<DeliveryPtr> DeliveryList;
 
-  void DropUnknownGoods();
+  void RepairLines();
 
   void Fields(Archive& a) { a("Level", Level)("IsMax", IsMax)("GoodList", GoodList)("DeliveryList", DeliveryList); }
 };

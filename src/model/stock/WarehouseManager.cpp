@@ -20,7 +20,7 @@ void WarehouseManager::Init() {
   Saves().warehouseData = LoadRecord<WarehouseData>(PrefKeys::WarehouseDataKey);
   if (!Data()) return;
   kWarehouse.RepairLevel("WarehouseData.Level", Data()->Level);
-  Data()->DropUnknownGoods();
+  Data()->RepairLines();
   TaskManager::Instance().SetTask(TaskType::WarehouseCapacity, GetCapacity());
 }
 

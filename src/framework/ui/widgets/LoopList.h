@@ -20,8 +20,8 @@ class LoopList : public Component {
   // Sets the count and the callback, and refreshes.
   template <class Item>
   void Fill(int count, std::function<void(Item&, int index)> fill) {
-    SetItemCount(count);
     SetItemCallBack(std::move(fill));
+    SetItemCount(count);
     Refresh();
   }
 
