@@ -3,11 +3,16 @@
 #include <regex>
 
 #include "engine/core/Strings.h"
+#include "play/Cashier.h"
+#include "play/SettlementSteps.h"
 
 namespace market::TutorialPlayer {
 namespace {
 
 constexpr double kThinkingTime = 0.35;
+constexpr double kLongestDay = 300;
+constexpr char kOpenHand[] = "Panel_Main/*/Button_Open/GuideFinger";
+constexpr char kSettleButton[] = "Panel_Main/*/Button_Settle";
 constexpr int kTillCents[] = {1, 5, 10, 50, 100, 500, 1000, 2000, 5000, 10000};
 
 std::optional<Seen> Part(std::string_view path) { return Screen::First(Format("Guide/GuideCanvas/Show/*/{0}", path)); }
@@ -63,8 +68,20 @@ void Act(Harness& game) {
   } else if (!TapIfReady(game, "Panel_AddToGoodsShelf/*Button_Continue")) {
     // The card between two periods goes on at a tap anywhere.
     if (game.Sees("Panel_SwitchDate")) game.TapAt({});
+    if (game.Sees(kOpenHand)) TapIfReady(game, "Panel_Main/*/Button_Open");
   }
   game.Wait(kThinkingTime);
+}
+
+void RunFirstDay(Harness& game) {
+  Cashier::OpenCheckstand(game);
+  const auto queueing = [&] { return Cashier::QueueLength(game) > 0; };
+  for (double waited = 0; !game.Sees(kSettleButton) && waited < kLongestDay; ++waited) {
+    if (queueing()) Cashier::ServeCustomer(game);
+    game.Wait(1);
+  }
+  game.TapWhenReady(kSettleButton);
+  SettlementSteps::GetThrough(game);
 }
 
 bool FollowUntil(Harness& game, const std::function<bool()>& done, double limit) {
