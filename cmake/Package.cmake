@@ -12,7 +12,7 @@ add_executable(supermarket-pack tools/pack/main.cpp ${packer_sources}
 set_property(SOURCE tools/pack/Sounds.cpp PROPERTY COMPILE_DEFINITIONS MARKET_SOUND_FONT="${SOUND_FONT}")
 target_include_directories(supermarket-pack PRIVATE src tools)
 target_link_libraries(supermarket-pack PRIVATE
-  fmt::fmt nlohmann_json::nlohmann_json OpenSSL::Crypto PNG::PNG pugixml::pugixml Threads::Threads)
+  fmt::fmt nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::zstd PNG::PNG pugixml::pugixml Threads::Threads)
 # Every build waits for it, so it runs at full speed whatever the build type.
 target_compile_options(supermarket-pack PRIVATE -O2 -fno-sanitize=all)
 

@@ -126,7 +126,7 @@ void GuideManager::IndexNodes(Node& root) {
   for (GuideBase* step : root.GetAllBelow<GuideBase>(Inactive::Include)) {
     step->InitGuide();
     const std::string& name = step->node().Name();
-    if (!_guideNodeDic.emplace(name, std::vector{Weak(step)}).second) Log::Error("引导节点重名：{0}", name);
+    if (!_guideNodeDic.try_emplace(name, 1, Weak(step)).second) Log::Error("引导节点重名：{0}", name);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "pack/Bitmap.h"
 
 #include <png.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,19 +19,14 @@ Bitmap Bitmap::FromPng(std::string_view png) {
   return bitmap;
 }
 
-std::string Bitmap::ToPng() const {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(_width),
-                  .height = static_cast<png_uint_32>(_height),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string png(size, '\0');
-  if (!png_image_write_to_memory(&image, png.data(), &size, false, _pixels.data(), 0, nullptr)) {
-    throw std::runtime_error(image.message);
-  }
-  png.resize(size);
-  return png;
+std::string Bitmap::Compressed() const {
+  constexpr int kLevel = 12;
+  const std::size_t size = _pixels.size() * sizeof(Pixel);
+  std::string packed(ZSTD_compressBound(size), '\0');
+  const std::size_t length = ZSTD_compress(packed.data(), packed.size(), _pixels.data(), size, kLevel);
+  if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+  packed.resize(length);
+  return packed;
 }
 
 void Bitmap::Premultiply() {
@@ -39,13 +35,36 @@ void Bitmap::Premultiply() {
   }
 }
 
-void Bitmap::Stamp(const Bitmap& picture, int x, int y, int border) {
-  for (int row = -border; row < picture._height + border; ++row) {
-    const Pixel* from = &picture._pixels[std::clamp(row, 0, picture._height - 1) * picture._width];
-    for (int column = -border; column < picture._width + border; ++column) {
-      _pixels.at((y + row) * _width + x + column) = from[std::clamp(column, 0, picture._width - 1)];
+bool Bitmap::OpaqueAround(int x, int y) const {
+  for (int row = std::max(y - 1, 0); row <= std::min(y + 1, _height - 1); ++row) {
+    for (int column = std::max(x - 1, 0); column <= std::min(x + 1, _width - 1); ++column) {
+      if (_pixels[row * _width + column][3] != 255) return false;
     }
   }
+  return true;
+}
+
+// Row by row, the largest rectangle under the histogram of the opaque columns that end there.
+std::array<int, 4> Bitmap::SolidPart() const {
+  std::array<int, 4> best{};
+  int bestArea = 0;
+  std::vector<int> heights(_width + 1);
+  for (int y = 0; y < _height; ++y) {
+    std::vector<int> rising;
+    for (int x = 0; x <= _width; ++x) {
+      heights[x] = x < _width && OpaqueAround(x, y) ? heights[x] + 1 : 0;
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if ((x - left) * height <= bestArea) continue;
+        bestArea = (x - left) * height;
+        best = {left, y + 1 - height, x, y + 1};
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
 }
 
 }  // namespace market::pack

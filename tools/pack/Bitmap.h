@@ -15,13 +15,16 @@ class Bitmap {
   Bitmap(int width, int height) : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height) {}
 
   static Bitmap FromPng(std::string_view png);
-  std::string ToPng() const;
+  // One Zstandard frame, which the game unpacks several times as fast as a PNG.
+  std::string Compressed() const;
 
   void Premultiply();
-  // Copies `picture` with its top left corner at x, y, and repeats its outermost pixels `border` times around it.
-  void Stamp(const Bitmap& picture, int x, int y, int border);
+  // Left, top, right and bottom of the largest rectangle that stays opaque when the picture is filtered.
+  std::array<int, 4> SolidPart() const;
 
  private:
+  bool OpaqueAround(int x, int y) const;
+
   int _width, _height;
   std::vector<Pixel> _pixels;
 };

@@ -155,7 +155,7 @@ Drawing Sheets::Draw(const Sheet& sheet, pugi::xml_node symbol, int maxSide) con
   Definitions definitions(*this);
   const std::string id = definitions.Include(sheet, symbol);
   return {.source = sheet.Source(),
-          .sprite = {.rect = {0, 0, pixels(width), pixels(height)}, .size = {width, height}, .slice = slice},
+          .sprite = {.pixels = {pixels(width), pixels(height)}, .size = {width, height}, .slice = slice},
           .svg = fmt::format(kDocument, pixels(width), pixels(height), width, height, definitions.Text(), id)};
 }
 

@@ -8,11 +8,11 @@
 
 namespace market::pack {
 
-// A sprite before it has a place on a page.
+// A sprite before it is rasterised.
 struct Drawing {
   Path source;
   std::string group, name;
-  SpriteEntry sprite;  // of its rectangle only the width and height are known
+  SpriteEntry sprite;  // so far only its sizes and slices
   std::string svg;     // holds just the parts that the sprite uses, so it changes only when the picture does
 };
 

@@ -6,6 +6,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/assets/Sprite.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/TextField.h"
@@ -118,22 +119,13 @@ Window::Window(Offscreen offscreen)
 Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& sprite) {
-  const Picture page = Picture::Load(sprite.texture->file);
-  const auto pixel = [](float fraction, int length) {
-    return static_cast<int>(std::lround(Clamp01(fraction) * length));
-  };
-  const int left = pixel(sprite.uv.min.x, page.width), right = pixel(sprite.uv.max.x, page.width);
-  const int top = pixel(sprite.uv.max.y, page.height), bottom = pixel(sprite.uv.min.y, page.height);
-
-  std::vector<Picture::Pixel> straight;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      Picture::Pixel& p = straight.emplace_back(page.At(x, y));
-      for (int i = 0; i < 3 && p[3] > 0; ++i) p[i] = std::min(p[i] * 255 / p[3], 255);
-    }
+  Picture picture = Picture::Of(*sprite.texture);
+  // The desktop wants straight alpha.
+  for (Picture::Pixel& p : picture.pixels) {
+    for (int i = 0; i < 3 && p[3] > 0; ++i) p[i] = std::min(p[i] * 255 / p[3], 255);
   }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), right - left, bottom - top, 32,
-                                                         (right - left) * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                         picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(_native->window.get(), icon);
   SDL_FreeSurface(icon);
 }
@@ -194,7 +186,9 @@ void Window::HandleWindowChange(int change, WindowEvents& events) {
 
 void Window::Present() { SDL_GL_SwapWindow(_native->window.get()); }
 
-bool Window::Minimised() const { return SDL_GetWindowFlags(_native->window.get()) & SDL_WINDOW_MINIMIZED; }
+bool Window::Minimised() const {
+  return SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 void Window::ResizeStage() {
   int width = 0, height = 0, points = 0;

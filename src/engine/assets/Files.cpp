@@ -42,6 +42,16 @@ std::string Read(const std::string& path) {
   return bytes;
 }
 
+std::string ReadPart(const std::string& path, std::size_t offset, std::size_t length) {
+  const File file(std::fopen(path.c_str(), "rbe"));
+  if (!file) throw std::system_error(errno, std::generic_category(), "cannot read " + path);
+  std::string bytes(length, '\0');
+  if (pread(fileno(file.get()), bytes.data(), length, static_cast<off_t>(offset)) != std::ssize(bytes)) {
+    throw std::runtime_error("cannot read all of " + path);
+  }
+  return bytes;
+}
+
 void Write(const std::string& path, std::string_view bytes) { Replace(path, bytes, false); }
 
 void WriteDurably(const std::string& path, std::string_view bytes) { Replace(path, bytes, true); }

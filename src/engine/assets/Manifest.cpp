@@ -15,7 +15,7 @@ constexpr std::string_view kManifestPrefix = "manifest-";
 constexpr std::size_t kVersionLength = 16;
 constexpr std::size_t kNameLength = 24;
 constexpr std::uint64_t kMaxFileSize = 256 << 20;
-constexpr int kMaxPageSide = 8192;
+constexpr int kMaxSpriteSide = 2048;
 constexpr std::array<std::string_view, 5> kKindNames{"text", "template", "sprite", "atlas", "audio"};
 
 void Check(bool sound, std::string_view fault, std::string_view subject) {
@@ -32,11 +32,10 @@ bool IsNameOf(std::string_view name, const FileEntry& file) {
          name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", kNameLength + 1) == std::string_view::npos;
 }
 
-bool LiesOnPage(const SpriteEntry& sprite) {
-  const auto fits = [](int start, int length, int side) {
-    return side > 0 && side <= kMaxPageSide && start >= 0 && length > 0 && length <= side - start;
-  };
-  return fits(sprite.rect[0], sprite.rect[2], sprite.page[0]) && fits(sprite.rect[1], sprite.rect[3], sprite.page[1]) &&
+bool IsPossible(const SpriteEntry& sprite, const FileEntry& file) {
+  const auto [offset, length] = sprite.bytes;
+  const auto [shorter, longer] = std::minmax(sprite.pixels[0], sprite.pixels[1]);
+  return offset <= file.size && length <= file.size - offset && shorter > 0 && longer <= kMaxSpriteSide &&
          sprite.size[0] > 0 && sprite.size[1] > 0;
 }
 
@@ -52,11 +51,12 @@ AssetEntry ReadAsset(const json& row, const Manifest& manifest) {
   row.at("file").get_to(asset.file);
   Check(manifest.files.contains(asset.file), "unlisted file", asset.file);
   if (asset.kind == AssetKind::Sprite) {
-    row.at("page").get_to(asset.sprite.page);
-    row.at("rect").get_to(asset.sprite.rect);
+    row.at("pixels").get_to(asset.sprite.pixels);
+    row.at("bytes").get_to(asset.sprite.bytes);
+    row.at("solid").get_to(asset.sprite.solid);
     row.at("size").get_to(asset.sprite.size);
     asset.sprite.slice = row.value("slice", asset.sprite.slice);
-    Check(LiesOnPage(asset.sprite), "impossible rectangle for", asset.location);
+    Check(IsPossible(asset.sprite, manifest.files.at(asset.file)), "impossible sprite", asset.location);
   }
   return asset;
 }
@@ -65,8 +65,9 @@ json WriteAsset(const AssetEntry& asset) {
   json row{{"location", asset.location}, {"group", asset.group}, {"kind", kKindNames[static_cast<int>(asset.kind)]}};
   if (asset.kind != AssetKind::Atlas) row["file"] = asset.file;
   if (asset.kind == AssetKind::Sprite) {
-    row.update({{"page", asset.sprite.page}, {"rect", asset.sprite.rect}, {"size", asset.sprite.size}});
-    if (asset.sprite.slice != SpriteEntry().slice) row["slice"] = asset.sprite.slice;
+    const auto& [pixels, bytes, solid, size, slice] = asset.sprite;
+    row.update({{"pixels", pixels}, {"bytes", bytes}, {"solid", solid}, {"size", size}});
+    if (slice != SpriteEntry().slice) row["slice"] = slice;
   }
   return row;
 }

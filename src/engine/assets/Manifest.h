@@ -22,10 +22,11 @@ struct FileEntry {
 };
 
 struct SpriteEntry {
-  std::array<int, 2> page{};     // the page's width and height in pixels
-  std::array<int, 4> rect{};     // left, top, width and height in pixels
-  std::array<float, 2> size{};   // in canvas units
-  std::array<float, 4> slice{};  // left, top, right and bottom in canvas units
+  std::array<int, 2> pixels{};           // width and height
+  std::array<std::uint64_t, 2> bytes{};  // offset and length in the group's file
+  std::array<int, 4> solid{};            // left, top, right and bottom of the largest opaque rectangle, in pixels
+  std::array<float, 2> size{};           // in canvas units
+  std::array<float, 4> slice{};          // left, top, right and bottom in canvas units
 };
 
 struct AssetEntry {

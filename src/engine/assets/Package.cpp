@@ -92,14 +92,15 @@ std::shared_ptr<Asset> Package::BuildTable(const AssetEntry& entry) const {
 }
 
 std::shared_ptr<Asset> Package::BuildSprite(const AssetEntry& entry) {
-  const auto& [page, rect, size, slice] = entry.sprite;
+  const auto& [pixels, bytes, solid, size, slice] = entry.sprite;
   auto sprite = std::make_shared<Sprite>();
-  sprite->texture = _pages[entry.file].lock();
+  sprite->texture = _textures[&entry].lock();
   if (!sprite->texture) {
-    _pages[entry.file] = sprite->texture = std::make_shared<const Texture>(Texture{PathOf(entry), page[0], page[1]});
+    Texture texture{pixels[0], pixels[1], PathOf(entry), bytes[0], bytes[1]};
+    const auto uv = [&](int x, int y) { return Vec2{1.0f * x / texture.width, 1.0f * y / texture.height}; };
+    texture.solid = {uv(solid[0], solid[1]), uv(solid[2], solid[3])};
+    _textures[&entry] = sprite->texture = std::make_shared<const Texture>(std::move(texture));
   }
-  const auto uv = [&page = page](int x, int y) { return Vec2{1.0f * x / page[0], 1.0f * y / page[1]}; };
-  sprite->uv = {uv(rect[0], rect[1] + rect[3]), uv(rect[0] + rect[2], rect[1])};
   sprite->size = {size[0], size[1]};
   sprite->slice = {slice[0], slice[1], slice[2], slice[3]};
   return sprite;

@@ -46,7 +46,8 @@ class Package : public AssetSource {
   std::string _tablesFolder;
   std::unordered_map<std::string_view, std::size_t> _index;  // into the manifest's assets
   std::vector<AssetHandle> _loaded;                          // in step with them
-  std::map<std::string, std::weak_ptr<const Texture>> _pages;
+  // The renderer knows a texture by its address, so a sprite that is loaded again gets the one it had.
+  std::map<const AssetEntry*, std::weak_ptr<const Texture>> _textures;
 };
 
 }  // namespace market

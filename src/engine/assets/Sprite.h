@@ -1,4 +1,4 @@
-// A picture: a rectangle of an atlas page.
+// A picture, with its size on the canvas.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +11,21 @@
 
 namespace market {
 
-// An atlas page on disk: a PNG whose pixels are already premultiplied. Only the renderer ever decodes it.
+// Premultiplied RGBA pixels, top row first. Those of the package stay compressed on disk until they are drawn.
 struct Texture {
-  std::string file;
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;  // premultiplied RGBA, for a picture that has no file
+  std::string file;
+  std::uint64_t offset = 0, length = 0;  // of its Zstandard frame in the file
+  std::vector<std::uint8_t> pixels;      // for a picture that has no file
+  Rect solid;                            // a part through which nothing shows, in texture coordinates
 };
 
 class Sprite : public Asset {
  public:
   std::shared_ptr<const Texture> texture;
-  Rect uv;       // `min` is the picture's bottom left corner and `max` its top right; v runs down the page
-  Vec2 size;     // in canvas units
-  Insets slice;  // the borders that a nine-slice picture does not stretch, in canvas units
+  Rect uv{{0, 1}, {1, 0}};  // `min` is the bottom left corner and `max` the top right; v runs down the texture
+  Vec2 size;                // in canvas units
+  Insets slice;             // the borders that a nine-slice picture does not stretch, in canvas units
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -13,6 +13,8 @@ using Point = DrawList::Point;
 
 // How far outside its node a graphic is expected to draw, in canvas units. Further off screen it is not even meshed.
 constexpr float kOverhang = 360;
+// In pixels. Below this a graphic is not worth cutting others around, nor worth being cut itself.
+constexpr float kLargeArea = 100 * 100;
 
 DrawList::Rgba Premultiplied(Color color, float opacity) {
   const float alpha = Clamp01(color.a * opacity) * 255;
@@ -30,6 +32,31 @@ bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inne
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
+
+bool IsUpright(const Affine& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+// The pixels that an upright rectangle is sure to fill: those whose middles lie well inside it.
+Rect FilledPixels(const Rect& rect) {
+  constexpr float kSlack = 0.4f;
+  return {{std::ceil(rect.min.x - kSlack), std::ceil(rect.min.y - kSlack)},
+          {std::floor(rect.max.x + kSlack), std::floor(rect.max.y + kSlack)}};
+}
+
+// Takes `cover` out of the rectangles from `first` on.
+void Subtract(std::vector<Rect>& parts, std::size_t first, const Rect& cover) {
+  for (std::size_t i = parts.size(); i-- > first;) {
+    if (!Overlap(parts[i], cover)) continue;
+    const Rect part = std::exchange(parts[i], parts.back()), hole = part.Intersection(cover);
+    parts.pop_back();
+    for (const Rect& rest : {Rect{part.min, {part.max.x, hole.min.y}}, Rect{{part.min.x, hole.max.y}, part.max},
+                             Rect{{part.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                             Rect{{hole.max.x, hole.min.y}, {part.max.x, hole.max.y}}}) {
+      if (!rest.Empty()) parts.push_back(rest);
+    }
+  }
 }
 
 Point Between(const Point& from, const Point& to, float t) {
@@ -74,6 +101,17 @@ void AddClipped(std::vector<Point>& points, Polygon polygon, const Rect& clip) {
   }
 }
 
+// An upright rectangle, given by two opposite corners, stays one. A software rasteriser fills those much faster.
+void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& to, const Rect& clip) {
+  const Rect kept = Rect{from.position, from.position}.Union({to.position, to.position}).Intersection(clip);
+  if (kept.Empty()) return;
+  const Vec2 span = to.position - from.position, uvSpan = to.uv - from.uv;
+  const Vec2 uvPerPixel{uvSpan.x / span.x, uvSpan.y / span.y};
+  const auto at = [&](Vec2 p) { return Point{p, from.uv + (p - from.position) * uvPerPixel, from.color}; };
+  const Point low = at(kept.min), high = at(kept.max);
+  points.insert(points.end(), {low, at({kept.min.x, kept.max.y}), high, high, at({kept.max.x, kept.min.y}), low});
+}
+
 // Whether a pixel covers so many texels that a single sample would skip some. The first triangle speaks for all.
 bool MuchReduced(const Mesh& mesh, const Affine& toWindow) {
   constexpr float kMostTexelsAcross = 2.2f;
@@ -85,12 +123,11 @@ bool MuchReduced(const Mesh& mesh, const Affine& toWindow) {
   return texels > pixels * kMostTexelsAcross * kMostTexelsAcross;
 }
 
-DrawList::Material MaterialOf(const Mesh& mesh, bool grey, const Affine& toWindow) {
+DrawList::Shader ShaderFor(const Mesh& mesh, bool grey, const Affine& toWindow) {
   using enum DrawList::Shader;
-  const bool glyphs = mesh.glyphScale > 0;
-  if (!mesh.outline.empty()) return {Outline, mesh.texture, glyphs};
-  if (mesh.texture) return {grey ? Grey : MuchReduced(mesh, toWindow) ? Reduced : Textured, mesh.texture};
-  return {glyphs ? Textured : Flat, nullptr, glyphs};
+  if (!mesh.outline.empty()) return Outline;
+  if (mesh.texture) return grey ? Grey : MuchReduced(mesh, toWindow) ? Reduced : Textured;
+  return mesh.glyphScale > 0 ? Textured : Flat;
 }
 
 int GlyphGeneration() { return Fonts::Exists() ? Fonts::Get().Atlas().Generation() : 0; }
@@ -98,12 +135,8 @@ int GlyphGeneration() { return Fonts::Exists() ? Fonts::Get().Atlas().Generation
 }  // namespace
 
 void DrawList::Build() {
-  Stage& stage = Stage::Get();
-  stage.FlushLayout();
-  const Vec2 middle = stage.CanvasToWindow({});
-  const float scale = stage.PixelsPerUnit();
-  _canvasToWindow = Affine::From({middle.x, stage.WindowSize().y - middle.y}, 0, {scale, scale});
-
+  Stage::Get().FlushLayout();
+  _atlas.BeginFrame();
   const int generation = GlyphGeneration();
   Collect();
   // A glyph atlas that was emptied on the way has taken the glyphs of the earlier texts with it.
@@ -118,72 +151,128 @@ void DrawList::Collect() {
     batch.areas.clear();
   }
   _batchCount = 0;
+  _items.clear();
+  _covers.clear();
+  _parts.clear();
 
+  const Stage& stage = Stage::Get();
+  const Vec2 middle = stage.CanvasToWindow({});
+  const float scale = stage.PixelsPerUnit();
+  const Affine canvasToWindow = Affine::From({middle.x, stage.WindowSize().y - middle.y}, 0, {scale, scale});
   WalkVisible<Walk::Drawing>(Stage::Root(), [&](Node& node, const Placement& at) {
     Graphic* graphic = node.GetGraphic();
     if (!graphic || !Overlap((at.toCanvas * node.LocalRect()).Grown(kOverhang), at.clip)) return;
-    const Affine toWindow = _canvasToWindow * at.toCanvas;
-    Contained([&] {
-      graphic->PrepareToDraw(std::sqrt(std::abs(toWindow.Determinant())));
-      Add(graphic->GetMesh(), at, toWindow);
-    });
+    _items.push_back({graphic, canvasToWindow * at.toCanvas, canvasToWindow * at.clip, at.opacity, at.grey});
   });
+
+  for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+    Contained([&] {
+      Prepare(*item);
+      FindVisibleParts(*item);
+    });
+  }
+  for (const Item& item : _items) {
+    if (item.partCount > 0) Contained([&] { Add(item); });
+  }
 }
 
-void DrawList::Add(const Mesh& mesh, const Placement& at, Affine toWindow) {
-  if (mesh.indices.size() < 3) return;
+void DrawList::Prepare(Item& item) {
+  Affine& toWindow = item.toWindow;
+  item.graphic->PrepareToDraw(std::sqrt(std::abs(toWindow.Determinant())));
+  item.mesh = &item.graphic->GetMesh();
   // Glyphs at their true size are sharp only when they sit on whole pixels.
-  if (std::abs(toWindow.xAxis.x - mesh.glyphScale) < 1e-3f && toWindow.xAxis.y == 0) {
+  if (std::abs(toWindow.xAxis.x - item.mesh->glyphScale) < 1e-3f && toWindow.xAxis.y == 0) {
     toWindow.origin = {std::floor(toWindow.origin.x + 0.51f), std::floor(toWindow.origin.y + 0.51f)};
   }
+  item.area = (toWindow * item.mesh->bounds).Intersection(item.clip);
+}
 
-  const Material material = MaterialOf(mesh, at.grey, toWindow);
-  const bool greyTint = at.grey && material.shader != Shader::Grey;
-  const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, at.opacity); };
+// Called from front to back, so that the covers are those of the graphics in front.
+void DrawList::FindVisibleParts(Item& item) {
+  if (item.area.Empty()) return;
+  item.firstPart = _parts.size();
+  _parts.push_back(item.area);
+  for (const Rect& cover : _covers) {
+    if (Overlap(cover, item.area)) Subtract(_parts, item.firstPart, cover);
+  }
+  item.partCount = _parts.size() - item.firstPart;
+  if (item.partCount == 0) return;
 
+  const bool untouched = item.partCount == 1 && _parts.back() == item.area;
+  if (untouched || Area(item.area) < kLargeArea) {
+    _parts.resize(item.firstPart);
+    _parts.push_back(item.clip);
+    item.partCount = 1;
+  }
+  if (item.opacity < 1 || !IsUpright(item.toWindow) || item.mesh->solid.Empty()) return;
+  const Rect cover = FilledPixels((item.toWindow * item.mesh->solid).Intersection(item.clip));
+  if (Area(cover) >= kLargeArea) _covers.push_back(cover);
+}
+
+void DrawList::Add(const Item& item) {
+  const Mesh& mesh = *item.mesh;
+  const Affine& toWindow = item.toWindow;
+  Material material{ShaderFor(mesh, item.grey, toWindow), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
+  Rect onTexture{{0, 0}, {1, 1}};
+  if (mesh.texture) {
+    const std::optional<Rect> place = _atlas.Place(mesh.texture);
+    material.source = place ? Source::Pictures : Source::Own;
+    if (!place) material.own = mesh.texture;
+    onTexture = place.value_or(onTexture);
+  }
+
+  const bool greyTint = item.grey && material.shader != Shader::Grey;
+  const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
   _points.clear();
-  for (const Vertex& vertex : mesh.vertices) {
-    _points.push_back({toWindow * vertex.position, vertex.uv, shade(vertex.color)});
+  Color lastColor = mesh.vertices[0].color;
+  Rgba shaded = shade(lastColor);
+  for (const auto& [position, uv, color] : mesh.vertices) {
+    if (color != lastColor) shaded = shade(lastColor = color);
+    _points.push_back({toWindow * position, onTexture.At(uv), shaded});
   }
   for (const auto& [rect, uv, color, follows] : mesh.halos) {
     // An outline shows through a fading character and muddies it, so it fades ahead of it.
     const float alpha = mesh.vertices.at(follows).color.a;
-    const Rgba tint = shade(color.WithAlpha(color.a * alpha * alpha * at.opacity));
+    const Rgba tint = shade(color.WithAlpha(color.a * alpha * alpha * item.opacity));
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
       _points.push_back({toWindow * rect.At(corner), uv.At(corner), tint});
     }
   }
 
-  Rect area{_points[0].position, _points[0].position};
-  bool shows = !mesh.outline.empty();
-  for (const Point& point : _points) {
-    area = area.Union({point.position, point.position});
-    shows |= point.color[3] > 0;
-  }
-  const Rect clip = _canvasToWindow * at.clip;
-  if (!shows || !area.Overlaps(clip)) return;
+  Batch& batch = BatchFor(material, item.area);
+  const bool upright = IsUpright(toWindow) && material.shader != Shader::Outline;
+  for (const Rect& clip : std::span(_parts).subspan(item.firstPart, item.partCount)) {
+    const bool whole = Encloses(clip, toWindow * mesh.bounds);
+    const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
+      if (whole) {
+        for (const std::size_t corner : {a, b, c}) batch.points.push_back(_points[corner]);
+      } else {
+        AddClipped(batch.points, {{_points[a], _points[b], _points[c]}, 3}, clip);
+      }
+      if (material.shader == Shader::Outline) {
+        const auto& [box, color, reach] = mesh.outline.at(a);
+        batch.outlines.resize(batch.points.size(), {{onTexture.At(box.min), onTexture.At(box.max)},
+                                                    reach * onTexture.Size(),
+                                                    shade(color.WithAlpha(color.a * mesh.vertices[a].color.a))});
+      }
+    };
 
-  Batch& batch = BatchFor(material, area.Intersection(clip));
-  const bool whole = Encloses(clip, area);
-  const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
-    if (whole) {
-      for (const std::size_t corner : {a, b, c}) batch.points.push_back(_points[corner]);
-    } else {
-      AddClipped(batch.points, {{_points[a], _points[b], _points[c]}, 3}, clip);
+    for (std::size_t halo = mesh.vertices.size(); halo < _points.size(); halo += 4) {
+      if (upright && !whole) {
+        AddClippedQuad(batch.points, _points[halo], _points[halo + 2], clip);
+      } else {
+        addTriangle(halo, halo + 1, halo + 2);
+        addTriangle(halo + 2, halo + 3, halo);
+      }
     }
-    if (material.shader == Shader::Outline) {
-      const OutlineChannels& channels = mesh.outline.at(a);
-      const Color color = channels.color.WithAlpha(channels.color.a * mesh.vertices[a].color.a);
-      batch.outlines.resize(batch.points.size(), {channels.uvBox, channels.reach, shade(color)});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      if (upright && !whole && mesh.IsPlainQuad(i)) {
+        AddClippedQuad(batch.points, _points[mesh.indices[i]], _points[mesh.indices[i + 2]], clip);
+        i += 3;
+      } else {
+        addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+      }
     }
-  };
-
-  for (std::size_t halo = mesh.vertices.size(); halo < _points.size(); halo += 4) {
-    addTriangle(halo, halo + 1, halo + 2);
-    addTriangle(halo + 2, halo + 3, halo);
-  }
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
   }
 }
 

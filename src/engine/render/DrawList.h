@@ -1,4 +1,5 @@
-// All that is visible on the stage as triangles in window pixels, gathered into few batches. It needs no GL.
+// All that is visible on the stage as triangles in window pixels, gathered into few batches. What lies behind
+// something opaque is left out. It needs no GL.
 #pragma once
 
 #include <array>
@@ -7,20 +8,23 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/PictureAtlas.h"
 
 namespace market {
 
-struct Placement;
+class Graphic;
 
 class DrawList {
  public:
   enum class Shader { Flat, Textured, Reduced, Grey, Outline };
 
+  enum class Source { None, Pictures, Glyphs, Own };
+
   // What two draws must have in common to share a call.
   struct Material {
     Shader shader = Shader::Flat;
-    std::shared_ptr<const Texture> texture;
-    bool glyphs = false;
+    Source source = Source::None;
+    std::shared_ptr<const Texture> own;  // a picture for which the atlas had no room
 
     bool operator==(const Material&) const = default;
   };
@@ -52,15 +56,33 @@ class DrawList {
   void Build();
   // One draw call each, in drawing order.
   std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+  // Where the batches expect their pictures.
+  PictureAtlas& Atlas() { return _atlas; }
 
  private:
+  // A graphic on its way into the batches. Rectangles are in window pixels.
+  struct Item {
+    Graphic* graphic;
+    Affine toWindow;
+    Rect clip;
+    float opacity;
+    bool grey;
+    const Mesh* mesh = nullptr;
+    Rect area;
+    std::size_t firstPart = 0, partCount = 0;  // what shows of it
+  };
+
   void Collect();
-  void Add(const Mesh& mesh, const Placement& at, Affine toWindow);
+  void Prepare(Item& item);
+  void FindVisibleParts(Item& item);
+  void Add(const Item& item);
   Batch& BatchFor(const Material& material, const Rect& area);
 
-  Affine _canvasToWindow;
+  PictureAtlas _atlas;
   std::vector<Batch> _batches;  // those past the count keep their memory for later frames
   std::size_t _batchCount = 0;
+  std::vector<Item> _items;
+  std::vector<Rect> _covers, _parts;
   std::vector<Point> _points;
 };
 

@@ -38,6 +38,13 @@ struct Mesh {
   std::vector<OutlineChannels> outline;  // empty, or one for each vertex
   // Above 0 the picture comes from the glyph atlas, and was made for this many pixels a unit.
   float glyphScale = 0;
+  Rect bounds;  // around all that it draws
+  Rect solid;   // a part through which nothing shows; often empty
+
+  // Works out the two rectangles, once the mesh is complete.
+  void Measure();
+  // Whether the six indices from `first` on make an upright rectangle of one colour, laid out as by AddQuad.
+  bool IsPlainQuad(std::size_t first) const;
 
   void Clear() {
     texture.reset();

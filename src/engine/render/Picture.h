@@ -1,4 +1,4 @@
-// Pixels in memory, and their way from and to a PNG file.
+// Pixels in memory, and their ways from and to a file.
 #pragma once
 
 #include <array>
@@ -8,10 +8,13 @@
 
 namespace market {
 
+struct Texture;
+
 struct Picture {
   using Pixel = std::array<std::uint8_t, 4>;  // red, green, blue, alpha
 
-  // Both throw, naming the file.
+  // All throw, naming the file.
+  static Picture Of(const Texture& texture);
   static Picture Load(const std::string& file);
   void Save(const std::string& file) const;
 

@@ -33,7 +33,6 @@ Texture Decode(std::string_view png) {
 SpritePtr SpriteFromPng(std::string_view png) {
   auto sprite = std::make_shared<Sprite>();
   sprite->texture = std::make_shared<Texture>(Decode(png));
-  sprite->uv = {{0, 1}, {1, 0}};
   sprite->size = {static_cast<float>(sprite->texture->width), static_cast<float>(sprite->texture->height)};
   return sprite;
 }

@@ -55,7 +55,12 @@ class OffscreenTarget {
 }  // namespace
 
 int Renderer::Draw() {
-  _list.Build();
+  Prepare();
+  return Submit();
+}
+
+int Renderer::Submit() {
+  _textures.Upload(_list.Atlas());
 
   const Vec2 size = Stage::Get().WindowSize();
   glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
@@ -91,7 +96,7 @@ Picture Renderer::Capture() {
   if (!target.Usable()) throw std::runtime_error(Format("cannot draw a picture of {0}x{1} pixels", width, height));
 
   // Texts take on a new scale in the second frame that they see it.
-  _list.Build();
+  Prepare();
   Draw();
 
   Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};

@@ -2,20 +2,53 @@
 
 #include <GLES3/gl3.h>
 
-#include <numeric>
+#include <bit>
+#include <string_view>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/PngReader.h"
+#include "engine/render/Picture.h"
 #include "engine/text/Fonts.h"
 
 namespace market {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 60 << 20;
-constexpr double kUnusedSeconds = 180;
-constexpr int kStripRows = 64;
+constexpr GLenum kBgra = 0x80E1;
+
+// Mesa's software rasteriser has a much faster path for textures that are laid out as the window is.
+GLenum BestLayout() {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? kBgra : GL_RGBA;
+}
+
+Picture Unpacked(const Texture& texture) {
+  Picture picture{texture.width, texture.height};
+  if (!Contained([&] { picture = Picture::Of(texture); })) picture.pixels.resize(picture.width * picture.height);
+  return picture;
+}
+
+// Puts the picture, with its edges repeated around it, on the bound texture. Strips are small enough to stay in cache.
+void Stamp(const Picture& picture, int left, int top, GLenum layout) {
+  constexpr int kBorder = PictureAtlas::kBorder, kStripRows = 32;
+  const int width = picture.width + 2 * kBorder, height = picture.height + 2 * kBorder;
+  std::vector<std::uint32_t> strip(width * kStripRows);
+  const auto arranged = [swap = layout == kBgra](Picture::Pixel pixel) {
+    const auto bits = std::bit_cast<std::uint32_t>(pixel);
+    constexpr auto kRedAndBlue = std::bit_cast<std::uint32_t>(Picture::Pixel{255, 0, 255, 0});
+    return swap ? std::rotl(bits & kRedAndBlue, 16) | (bits & ~kRedAndBlue) : bits;
+  };
+  for (int first = 0; first < height; first += kStripRows) {
+    const int rows = std::min(kStripRows, height - first);
+    std::uint32_t* to = strip.data();
+    for (int y = first; y < first + rows; ++y) {
+      const Picture::Pixel* const from = &picture.At(0, std::clamp(y - kBorder, 0, picture.height - 1));
+      to = std::fill_n(to, kBorder, arranged(from[0]));
+      to = std::transform(from, from + picture.width, to, arranged);
+      to = std::fill_n(to, kBorder, to[-1]);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top + first, width, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+  }
+}
 
 GLuint NewTexture(GLint format, int width, int height, const void* pixels) {
   GLuint id = 0;
@@ -31,54 +64,38 @@ GLuint NewTexture(GLint format, int width, int height, const void* pixels) {
 
 }  // namespace
 
-Textures::Textures() {
+Textures::Textures() : _layout(BestLayout()) {
   const Picture::Pixel white{255, 255, 255, 255};
   _white = NewTexture(GL_RGBA, 1, 1, &white);
 }
 
 Textures::~Textures() {
-  for (const Page& page : _pages) glDeleteTextures(1, &page.id);
-  glDeleteTextures(1, &_white);
-  glDeleteTextures(1, &_glyphs);
+  for (const auto& [texture, own] : _own) glDeleteTextures(1, &own.id);
+  for (const GLuint id : {_white, _pictures, _glyphs}) glDeleteTextures(1, &id);
+}
+
+void Textures::Upload(PictureAtlas& atlas) {
+  for (const auto& [texture, left, top] : atlas.TakeArrivals()) {
+    if (_pictures == 0) _pictures = NewTexture(_layout, PictureAtlas::kWidth, PictureAtlas::kHeight, nullptr);
+    glBindTexture(GL_TEXTURE_2D, _pictures);
+    Stamp(Unpacked(*texture), left, top, _layout);
+  }
 }
 
 void Textures::Bind(const DrawList::Material& material) {
-  if (material.glyphs) return BindGlyphs();
-  if (!material.texture) return glBindTexture(GL_TEXTURE_2D, _white);
-
-  const auto found = std::find_if(_pages.begin(), _pages.end(),
-                                  [&](const Page& page) { return page.texture.lock() == material.texture; });
-  Page& page = found != _pages.end() ? *found : Load(material.texture);
-  page.usedThisFrame = true;
-  page.lastUsed = Clock::Now();
-  glBindTexture(GL_TEXTURE_2D, page.id);
+  switch (material.source) {
+    case DrawList::Source::None: return glBindTexture(GL_TEXTURE_2D, _white);
+    case DrawList::Source::Pictures: return glBindTexture(GL_TEXTURE_2D, _pictures);
+    case DrawList::Source::Glyphs: return BindGlyphs();
+    case DrawList::Source::Own: return BindOwn(material.own);
+  }
 }
 
-Textures::Page& Textures::Load(const std::shared_ptr<const Texture>& texture) {
-  Page& page = _pages.emplace_back(Page{texture});
-  if (!texture->pixels.empty()) {
-    page.id = NewTexture(GL_RGBA, texture->width, texture->height, texture->pixels.data());
-    page.bytes = texture->pixels.size();
-    return page;
-  }
-  const bool loaded = Contained([&] {
-    PngReader reader(texture->file);
-    const int width = reader.Width(), height = reader.Height();
-    page.id = NewTexture(GL_RGBA, width, height, nullptr);
-    std::vector<Picture::Pixel> strip(width * kStripRows);
-    for (int top = 0; top < height; top += kStripRows) {
-      const int rows = std::min(kStripRows, height - top);
-      reader.Read(std::span(strip).first(width * rows));
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    }
-    page.bytes = sizeof(Picture::Pixel) * width * height;
-  });
-  if (!loaded) {
-    const Picture::Pixel clear{};
-    glDeleteTextures(1, &page.id);
-    page.id = NewTexture(GL_RGBA, 1, 1, &clear);
-  }
-  return page;
+void Textures::BindOwn(const std::shared_ptr<const Texture>& texture) {
+  Own& own = _own[texture];
+  if (own.id == 0) own.id = NewTexture(GL_RGBA, texture->width, texture->height, Unpacked(*texture).pixels.data());
+  own.usedThisFrame = true;
+  glBindTexture(GL_TEXTURE_2D, own.id);
 }
 
 void Textures::BindGlyphs() {
@@ -101,22 +118,12 @@ void Textures::BindGlyphs() {
 }
 
 void Textures::EndFrame() {
-  std::sort(_pages.begin(), _pages.end(), [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
-  std::size_t bytes = Bytes();
-  for (Page& page : _pages) {
-    const bool wanted =
-        !page.texture.expired() && bytes <= kBudgetBytes && Clock::Now() - page.lastUsed < kUnusedSeconds;
-    if (std::exchange(page.usedThisFrame, false) || wanted) continue;
-    glDeleteTextures(1, &page.id);
-    page.id = 0;
-    bytes -= page.bytes;
+  for (auto& [texture, own] : _own) {
+    if (std::exchange(own.usedThisFrame, false)) continue;
+    glDeleteTextures(1, &own.id);
+    own.id = 0;
   }
-  std::erase_if(_pages, [](const Page& page) { return page.id == 0; });
-}
-
-std::size_t Textures::Bytes() const {
-  return std::accumulate(_pages.begin(), _pages.end(), std::size_t{0},
-                         [](std::size_t sum, const Page& page) { return sum + page.bytes; });
+  std::erase_if(_own, [](const auto& entry) { return entry.second.id == 0; });
 }
 
 }  // namespace market

@@ -1,10 +1,9 @@
-// The pictures that GL holds. An atlas page is decoded when it is first drawn, and freed once nobody holds it, it has
-// long been unused, or pages in use need its memory.
+// The pictures that GL holds: the picture atlas, the glyph atlas and, while it is drawn, any picture that found no
+// room.
 #pragma once
 
-#include <cstddef>
+#include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -16,25 +15,23 @@ class Textures {
   Textures(const Textures&) = delete;
   ~Textures();
 
-  // A page that cannot be read is logged once and drawn as nothing.
+  // Unpacks the pictures that are new to the atlas. One that cannot be read is logged and drawn as nothing.
+  void Upload(PictureAtlas& atlas);
   void Bind(const DrawList::Material& material);
   void EndFrame();
-  std::size_t Bytes() const;
 
  private:
-  struct Page {
-    std::weak_ptr<const Texture> texture;
+  struct Own {
     unsigned id = 0;
-    std::size_t bytes = 0;
-    double lastUsed = 0;
     bool usedThisFrame = false;
   };
 
-  Page& Load(const std::shared_ptr<const Texture>& texture);
+  void BindOwn(const std::shared_ptr<const Texture>& texture);
   void BindGlyphs();
 
-  std::vector<Page> _pages;
-  unsigned _white = 0, _glyphs = 0;
+  unsigned _layout;  // the order of the channels in the picture atlas
+  unsigned _white = 0, _pictures = 0, _glyphs = 0;
+  std::map<std::shared_ptr<const Texture>, Own> _own;
 };
 
 }  // namespace market

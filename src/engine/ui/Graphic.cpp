@@ -32,6 +32,7 @@ const Mesh& Graphic::GetMesh() {
       if (effect && effect->Alive()) effect->ModifyMesh(_mesh);
     }
   });
+  _mesh.Measure();
   return _mesh;
 }
 

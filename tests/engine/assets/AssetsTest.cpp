@@ -62,11 +62,11 @@ TEST_F(AssetsTest, LoadsAGroupByAnyMemberOrAsAnAtlas) {
 
 TEST_F(AssetsTest, UnloadsOnlyWhatNobodyHolds) {
   const AssetHandle held = assets.LoadNow("Cash");
-  const std::weak_ptr page = assets.Require<SpriteAtlas>("IconAtlas")->sprites[0]->texture;
-  EXPECT_FALSE(page.expired());
+  const std::weak_ptr texture = assets.Require<SpriteAtlas>("IconAtlas")->sprites[0]->texture;
+  EXPECT_FALSE(texture.expired());
 
   Await(assets.UnloadUnused());
-  EXPECT_TRUE(page.expired());
+  EXPECT_TRUE(texture.expired());
   EXPECT_EQ(assets.LoadNow("Cash"), held);
 }
 
@@ -95,8 +95,8 @@ TEST_F(AssetsTest, ABundleIsOneGroupAndKnowsWhatItDrawsOn) {
 
 TEST(ManifestTest, RefusesWhatIsMalformedOrLeavesTheFolder) {
   Manifest sound;
-  const std::string file = sound.AddFile("page", ".png");
-  sound.assets.push_back({"A", AssetKind::Sprite, "G", file, {.page = {8, 8}, .rect = {2, 2, 4, 4}, .size = {3, 3}}});
+  const std::string file = sound.AddFile("data", ".zst");
+  sound.assets.push_back({"A", AssetKind::Sprite, "G", file, {.pixels = {8, 8}, .bytes = {1, 3}, .size = {3, 3}}});
   const auto parse = [](const std::string& text) { return Manifest::Parse(text, Manifest::VersionOf(text)); };
   EXPECT_EQ(parse(sound.ToText()).ToText(), sound.ToText());
 
@@ -111,7 +111,7 @@ TEST(ManifestTest, RefusesWhatIsMalformedOrLeavesTheFolder) {
   for (const std::string& text :
        {std::string(), std::string("[]"), std::string(100'000, '['), withFile("../" + file), withFile("/" + file),
         withFile(file + "/../../x"), withFile(kVersionFile), with("\"size\":4", "\"size\":-4"),
-        with("\"file\":\"", "\"file\":\"../"), with("[2,2,4,4]", "[2,2,7,4]"), with("[8,8]", "[8]"),
+        with("\"file\":\"", "\"file\":\"../"), with("[1,3]", "[1,4]"), with("[8,8]", "[8,8000]"), with("[8,8]", "[8]"),
         with("\"sprite\"", "\"script\"")}) {
     EXPECT_THAT([&] { parse(text); }, testing::ThrowsMessage<std::exception>(HasSubstr("manifest-"))) << text;
   }

@@ -17,17 +17,13 @@ class PackerTest : public testing::Test {
   SpritePtr SpriteAt(const std::string& name) { return assets.Require<Sprite>(std::string(kSpriteFolder) + name); }
 
   // In pixels from the sprite's top left corner.
-  Pixel PixelOf(const std::string& name, int x, int y) {
-    const SpritePtr sprite = SpriteAt(name);
-    const Picture page = Picture::Load(sprite->texture->file);
-    return page.At(std::lround(sprite->uv.min.x * page.width) + x, std::lround(sprite->uv.max.y * page.height) + y);
-  }
+  Pixel PixelOf(const std::string& name, int x, int y) { return Picture::Of(*SpriteAt(name)->texture).At(x, y); }
 
   PackedFolder folder;
   Assets assets{folder.Package(), ""};
 };
 
-TEST_F(PackerTest, DrawsSpritesPremultipliedUprightAndWithTheirEdgesRepeated) {
+TEST_F(PackerTest, DrawsSpritesPremultipliedAndUpright) {
   ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(R"(
     <symbol id="Flag" viewBox="-10 -20 20 40" data-slice="1 2 3 4">
       <rect x="-10" y="-20" width="20" height="20" fill="#F00"/><rect x="-10" width="20" height="20" fill="#00F"/>
@@ -37,16 +33,12 @@ TEST_F(PackerTest, DrawsSpritesPremultipliedUprightAndWithTheirEdgesRepeated) {
 
   EXPECT_EQ(SpriteAt("Kit/Flag")->size, (Vec2{20, 40}));
   EXPECT_EQ(SpriteAt("Kit/Flag")->slice, (Insets{1, 2, 3, 4}));
-  EXPECT_EQ(PixelOf("Kit/Flag", -2, -2), kRed);
+  EXPECT_EQ(PixelOf("Kit/Flag", 0, 0), kRed);
   EXPECT_EQ(PixelOf("Kit/Flag", 0, 29), kRed);
   EXPECT_EQ(PixelOf("Kit/Flag", 0, 30), kBlue);
-  EXPECT_EQ(PixelOf("Kit/Flag", 31, 61), kBlue);
+  EXPECT_EQ(PixelOf("Kit/Flag", 29, 59), kBlue);
   EXPECT_EQ(PixelOf("Kit/Mist", 19, 19), (Pixel{102, 102, 102, 102}));
-
-  const SpritePtr mist = SpriteAt("Kit/Mist");
-  EXPECT_NEAR(mist->uv.Width() * mist->texture->width, 20, 0.01);
-  EXPECT_NEAR(mist->uv.Height() * mist->texture->height, -20, 0.01);
-  EXPECT_LE(mist->texture->width * mist->texture->height, 64 * 64);
+  EXPECT_EQ(SpriteAt("Kit/Mist")->texture->width, 20);
 }
 
 TEST_F(PackerTest, LooksForAnIdInTheOwnSheetThenInTheOthersThenAmongTheGradients) {
@@ -70,20 +62,15 @@ TEST_F(PackerTest, LooksForAnIdInTheOwnSheetThenInTheOthersThenAmongTheGradients
   EXPECT_FALSE(assets.Contains("Assets/Arts/Sprites/shared/NoSprite"));
 }
 
-TEST_F(PackerTest, SpillsOntoMorePagesWithoutOverlap) {
-  std::string symbols = Square("Huge", "red", 3000);
-  for (int i = 0; i < 16; ++i) symbols += Square(Format("S{0}", i), "red", 15 + i * i * 3);
-  ASSERT_TRUE(folder.Pack({{"art/Big/a.svg", Sheet(symbols)}}));
+TEST_F(PackerTest, FindsTheSolidPartAndScalesDownWhatIsTooLarge) {
+  ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(Square("Huge", "red", 3000) + R"(
+    <symbol id="Tee" viewBox="0 0 32 32" data-scale="1"><path d="M0 0H32V4H24V24H8V4H0Z"/></symbol>
+    <symbol id="Veil" viewBox="0 0 8 8"><rect width="8" height="8" opacity=".99"/></symbol>)")}}));
 
-  const auto sprites = assets.Require<SpriteAtlas>("BigAtlas")->sprites;
-  ASSERT_EQ(sprites.size(), 17u);
-  const auto area = [](const Sprite& s) { return Rect{{s.uv.min.x, s.uv.max.y}, {s.uv.max.x, s.uv.min.y}}; };
-  for (const SpritePtr& a : sprites) {
-    EXPECT_LE(std::max(a->texture->width, a->texture->height), 2048);
-    for (const SpritePtr& b : sprites) {
-      EXPECT_FALSE(a != b && a->texture == b->texture && area(*a).Overlaps(area(*b))) << a->location;
-    }
-  }
+  EXPECT_LE(SpriteAt("Kit/Huge")->texture->width, 2048);
+  EXPECT_EQ(SpriteAt("Kit/Huge")->texture->solid, (Rect{{0, 0}, {1, 1}}));
+  EXPECT_EQ(SpriteAt("Kit/Tee")->texture->solid, (Rect{Vec2{9, 0} / 32, Vec2{23, 23} / 32}));
+  EXPECT_TRUE(SpriteAt("Kit/Veil")->texture->solid.Empty());
 }
 
 TEST_F(PackerTest, RedrawsOnlyWhatAChangedPartTouches) {
@@ -95,7 +82,7 @@ TEST_F(PackerTest, RedrawsOnlyWhatAChangedPartTouches) {
 
   ASSERT_TRUE(folder.Pack({{"art/shared/a.svg", Sheet(Square("Part", "#00F"))}}));
   EXPECT_EQ(PixelOf("Kit/A", 5, 5), kBlue);
-  EXPECT_EQ(FileCount(folder.Cache()), cached + 2) << "one sprite and its page";
+  EXPECT_EQ(FileCount(folder.Cache()), cached + 1);
   EXPECT_EQ(FileCount(folder.Package()), packed);
 }
 

@@ -1,8 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include <filesystem>
-
 #include "engine/app/Window.h"
+#include "engine/assets/Files.h"
 #include "engine/ui/Image.h"
 #include "support/TempFolder.h"
 #include "support/TextTest.h"
@@ -28,17 +27,18 @@ struct HideFirstCharacter : MeshEffect {
 
 class RendererTest : public TextTest {
  protected:
-  // "Test/<name>", alone on a page whose upper and lower halves have these colours.
-  SpritePtr DefineSprite(const std::string& name, Pixel upper, Pixel lower) {
-    Picture page{8, 8, std::vector(32, upper)};
-    page.pixels.resize(64, lower);
-    page.Save(folder / name);
+  // "Test/<name>", whose upper and lower halves have these colours.
+  std::shared_ptr<Texture> DefineSprite(const std::string& name, Pixel upper, Pixel lower, int side = 8) {
+    auto texture = std::make_shared<Texture>(Texture{side, side});
+    for (int i = 0; i < side * side; ++i) {
+      const Pixel& pixel = i < side * side / 2 ? upper : lower;
+      texture->pixels.insert(texture->pixels.end(), pixel.begin(), pixel.end());
+    }
     auto sprite = std::make_shared<Sprite>();
-    sprite->texture = std::make_shared<Texture>(Texture{folder / name, 8, 8});
-    sprite->uv = {{0, 1}, {1, 0}};
+    sprite->texture = texture;
     sprite->size = {40, 40};
     assets[Format("{0}Test/{1}", kSpriteFolder, name)] = sprite;
-    return sprite;
+    return texture;
   }
 
   void Draw(std::string_view nodes) {
@@ -97,7 +97,7 @@ TEST_F(RendererTest, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
       </repeat>
     </node>
     <image sprite="Test/Blue" pos="3000 0" grey="true"/>)");
-  EXPECT_EQ(renderer.Draw(), 4);
+  EXPECT_EQ(renderer.Draw(), 3);
 
   Build("<image sprite='Test/Red' size='720 1280'/>");
   shot = renderer.Capture();
@@ -137,30 +137,46 @@ TEST_F(RendererTest, TextSurvivesAFullGlyphAtlas) {
   EXPECT_TRUE(renderer.Capture().pixels == before.pixels);
 }
 
-TEST_F(RendererTest, HoldsAPageOnlyWhileItIsWanted) {
-  Image& image = Stage::Root().AddChild("Picture").Add<Image>();
-  image.SetSprite(DefineSprite("Red", kRed, kRed));
-  image.SetNativeSize();
-  const auto bytesAfter = [&](bool shown, double seconds) {
-    image.SetActive(shown);
-    clock.BeginFrame(seconds);
-    renderer.Draw();
-    return renderer.TextureBytes();
-  };
-  EXPECT_EQ(bytesAfter(false, 1), 0);
-  EXPECT_EQ(bytesAfter(true, 1), 256);
-  EXPECT_EQ(bytesAfter(false, 10), 256);
-  EXPECT_EQ(bytesAfter(false, 1000), 0);
-  EXPECT_EQ(bytesAfter(true, 1000), 256);
+TEST_F(RendererTest, LeavesOutWhatIsCoveredWithoutChangingAPixel) {
+  const auto frame = DefineSprite("Frame", kRed, {0, 0, 128, 128});
+  DefineSprite("Hidden", kGreen, kGreen);
+  Draw(R"(
+    <image sprite="Test/Hidden" size="50" pos="0 150" grey="true"/>
+    <image size="500" rotation="20" color="#00FF00"/>
+    <image sprite="Test/Frame" size="301.3 600.7" pos="0.3 0.4"/>
+    <image sprite="Test/Frame" size="300" pos="100 -300" opacity="0.9"/>)");
+  const int plainCalls = renderer.Draw();
 
-  assets.clear();
-  image.SetSprite(nullptr);
-  EXPECT_EQ(bytesAfter(true, 1), 0);
+  frame->solid = {{0, 0}, {1, 3.0f / 8}};
+  for (Image* image : Stage::Root().GetAllBelow<Image>()) image->MarkDirty();
+  EXPECT_TRUE(renderer.Capture().pixels == shot.pixels);
+  EXPECT_LT(renderer.Draw(), plainCalls);
 }
 
-TEST_F(RendererTest, ReportsADamagedPageOnceAndDrawsTheRest) {
-  const std::string file = DefineSprite("Cut", kRed, kRed)->texture->file;
-  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 24);
+TEST_F(RendererTest, DrawsMorePicturesThanTheAtlasHoldsInTurnOrAtOnce) {
+  const Pixel colours[] = {kRed, kGreen, kBlue};
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 3; ++i) {
+    DefineSprite(Format("Big{0}", i), colours[i], colours[i], 1400);
+    nodes.push_back(
+        &Build(Format("<image sprite='Test/Big{0}' size='1400' pos='{1} 0' active='false'/>", i, i * 100 + 600)));
+  }
+  const auto expectShown = [&](std::vector<int> shown) {
+    for (int i = 0; i < 3; ++i) nodes[i]->SetActive(std::count(shown.begin(), shown.end(), i) > 0);
+    shot = renderer.Capture();
+    for (const int i : shown) EXPECT_EQ(At(i * 100.0f - 100, 0), colours[i]) << i;
+  };
+  for (const int i : {0, 1, 2, 0, 1}) expectShown({i});
+  EXPECT_EQ(renderer.Draw(), 1);
+  expectShown({0, 1, 2});
+  EXPECT_EQ(renderer.Draw(), 2);
+  expectShown({2});
+}
+
+TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {
+  const std::string file = folder / "cut";
+  Files::Write(file, "not a picture");
+  *DefineSprite("Cut", kRed, kRed) = {8, 8, file, 0, 13};
   Draw("<image sprite='Test/Cut'/>");
   renderer.Draw();
   EXPECT_EQ(At(0, 0), kWhite);

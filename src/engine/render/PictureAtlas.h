@@ -1,0 +1,64 @@
+// Gives the pictures that are drawn their places on one large texture, so that any of them can share a draw call and
+// only those in use take memory. When it is full, the ones that have gone undrawn longest make room. It needs no GL.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+
+namespace market {
+
+class PictureAtlas {
+ public:
+  static constexpr int kWidth = 4096, kHeight = 2560;
+  // Filtering reads beyond a picture's edge, where it must find that edge again and not a neighbour.
+  static constexpr int kBorder = 2;
+
+  struct Arrival {
+    std::shared_ptr<const Texture> texture;
+    int left, top;  // of its border
+  };
+
+  void BeginFrame();
+  // The picture's part of the texture, from its top left corner. Nothing if the rest of the frame leaves it no room.
+  std::optional<Rect> Place(const std::shared_ptr<const Texture>& texture);
+  // The pictures that have been given a place since the last call.
+  std::vector<Arrival> TakeArrivals();
+
+ private:
+  static constexpr int kCell = 16, kColumns = kWidth / kCell, kRows = kHeight / kCell;
+
+  using Row = std::bitset<kColumns>;
+  using Grid = std::array<Row, kRows>;  // a cell's bit is set while it is taken
+
+  struct Cells {
+    int column = 0, row = 0, columns = 0, rows = 0;
+
+    bool MoveToFreePlace(const Grid& grid);
+    void Mark(Grid& grid, bool taken) const;
+    bool Overlaps(const Cells& other) const;
+  };
+
+  struct Entry {
+    std::shared_ptr<const Texture> texture;
+    std::optional<Cells> cells;
+    long lastDrawn = 0;
+  };
+
+  std::optional<Cells> Allot(const Texture& texture);
+  bool MakeRoom(Cells& cells);
+  bool InUse(const Entry& entry) const { return entry.lastDrawn >= _frame - 1; }
+
+  Grid _grid;
+  std::unordered_map<const Texture*, Entry> _entries;
+  std::vector<const Texture*> _homeless;
+  std::vector<Arrival> _arrivals;
+  long _frame = 0;
+};
+
+}  // namespace market

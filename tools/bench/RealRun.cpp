@@ -1,0 +1,63 @@
+// The trial of the game as a player starts it: its own loop, the real clock, sound and durable saves.
+#include <SDL.h>
+
+#include "bench/Meter.h"
+#include "bench/Trials.h"
+#include "framework/ui/UIManager.h"
+#include "harness/Harness.h"
+
+namespace market::bench {
+namespace {
+
+constexpr float kSettleSeconds = 2, kWatchedSeconds = 5;
+
+Routine ShareOfACore(double* percent) {
+  co_await Seconds(kSettleSeconds);
+  const double wall = WallTime(), process = ProcessTime();
+  co_await Seconds(kWatchedSeconds);
+  *percent = 100 * (ProcessTime() - process) / (WallTime() - wall);
+}
+
+bool Playable() {
+  const auto open = Screen::First("Panel_Main/ShopState/Button_Open");
+  return open && open->Tappable() && !UI().GetPanelNamed("Panel_Loading");
+}
+
+Routine Watch(Setting setting, double launched) {
+  co_await Until(Playable);
+  co_await NextFrame();
+  AtMost("launch to playable", WallTime() - launched, 1.5, "s");
+
+  double percent = 0;
+  co_await ShareOfACore(&percent);
+  Note("a core's time: the shop, with its idle motion", percent, "%");
+  AtMost("resident memory above an empty window", ResidentMiB() - setting.emptyWindowMiB, 100, "MiB");
+
+  // To the game, a window that is hidden is one that is minimised; only this needs no window manager.
+  SDL_HideWindow(SDL_GL_GetCurrentWindow());
+  co_await ShareOfACore(&percent);
+  AtMost("a core's time: minimised", percent, 2, "%");
+  SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+
+  UI().ShowPanelNamed("Panel_Restock");
+  co_await ShareOfACore(&percent);
+  AtMost("a core's time: a still picture (ordering screen)", percent, 2, "%");
+  Device::Quit();
+}
+
+}  // namespace
+
+void MeasureRealRun(const Setting& setting) {
+  Heading("The fullest shop in the game's own loop, with music");
+  const double launched = WallTime() - setting.loadingTime;
+  Application application({.dataFolder = setting.dataFolder,
+                           .device = Device::Kind::Desktop,
+                           .audio = Audio::Output::Speakers,
+                           .durability = Prefs::Durability::PowerCut});
+  Node& watcher = Stage::Root().AddChild("Watcher");
+  Stage::Get().KeepAcrossScenes(watcher);
+  Scheduler::Get().Start(watcher, Watch(setting, launched));
+  application.RunInWindow();
+}
+
+}  // namespace market::bench
