@@ -1,6 +1,7 @@
 #include "boot/GameScreens.h"
 
 #include "framework/ui/UIManager.h"
+#include "panels/battle/Panel_PK.h"
 #include "settlement/Panel_SwitchDate.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Panel_Main.h"
@@ -9,11 +10,6 @@
 namespace market {
 
 namespace {
-
-// The game goes on without a panel that is not part of the build.
-void Show(std::string_view panel, const Action& shown) {
-  if (!UI().ShowPanelNamed(panel, [shown](UIBasePanel&) { Invoke(shown); })) Invoke(shown);
-}
 
 template <class Panel>
 void Show(const Action& shown) {
@@ -54,7 +50,7 @@ void GameScreens::CloseCheckstand() { UI().GetPanel<Panel_Main>()->CloseChecksta
 
 // ---- Battles
 
-void GameScreens::ShowBattleCall() { Show("Panel_PK", {}); }
+void GameScreens::ShowBattleCall() { UI().ShowPanel<Panel_PK>(); }
 
 // ---- Between two periods
 

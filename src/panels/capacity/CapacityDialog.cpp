@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/util/Util.h"
 #include "model/player/PlayerDataManager.h"
+#include "panels/rewards/Panel_LuckyCat.h"
 #include "platform/SDKManager.h"
 
 namespace market {
@@ -33,7 +34,7 @@ void CapacityDialog::OfferVideo(bool offered) {
 
 bool CapacityDialog::Charge(float price) { return PlayerDataManager::Instance().CostMoney(price); }
 
-void CapacityDialog::OnShortOfCoins() { UI().ShowPanelNamed("Panel_LuckyCat"); }
+void CapacityDialog::OnShortOfCoins() { UI().ShowPanel<Panel_LuckyCat>(); }
 
 void CapacityDialog::OnClickAddByMoneyButton() {
   if (!Charge(Price())) {

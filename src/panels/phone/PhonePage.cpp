@@ -3,6 +3,7 @@
 #include "framework/ui/UIManager.h"
 #include "model/player/PlayerDataManager.h"
 #include "panels/phone/Panel_Phone.h"
+#include "panels/rewards/Panel_LuckyCat.h"
 
 namespace market {
 
@@ -23,7 +24,7 @@ void PhonePage::OnClickCloseButton() { _phone->CloseAppView(); }
 bool PhonePage::Pay(float price) {
   if (PlayerDataManager::Instance().CostMoneyByUpgrade(price)) return true;
   ShowTip("金币不足");
-  UI().ShowPanelNamed("Panel_LuckyCat");
+  UI().ShowPanel<Panel_LuckyCat>();
   return false;
 }
 

@@ -14,6 +14,8 @@
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
 #include "online/panels/Panel_AgeHint.h"
+#include "panels/rewards/Panel_AddMaxStamina.h"
+#include "panels/rewards/Panel_EnterPack.h"
 #include "platform/SDKManager.h"
 #include "shopfloor/floor/NpcEnterShopAnim.h"
 #include "shopfloor/floor/StaffWidget.h"
@@ -58,7 +60,7 @@ void Panel_Shop::InitUI() {
 
 void Panel_Shop::InitRightBar() {
   Bind(kRecordButton, &Panel_Shop::OnClickRecordButton);
-  Bind(kEnterPackButton, [] { UI().ShowPanelNamed("Panel_EnterPack"); });
+  Bind(kEnterPackButton, [] { UI().ShowPanel<Panel_EnterPack>(); });
   Bind("RightBar/Button_Guide", [] { UI().ShowPanelNamed("Panel_Guide"); });
   Bind("RightBar/Button_AgeHint", [] { UI().ShowPanel<Panel_AgeHint>(); });
 }
@@ -162,7 +164,7 @@ void Panel_Shop::OnClickReplenishmentButton() {
     for (int i = 0; i < pieces && _curShelfGood; ++i) ReplenishOnePiece();
     if (Guides().IsInitialGuide) Raise(Events::event_guide, event_tutor::tutor_restock, true);
   } else {
-    UI().ShowPanelNamed("Panel_AddMaxStamina");
+    Panel_AddMaxStamina::Open();
   }
   Raise(Events::HighLightClick);
 }

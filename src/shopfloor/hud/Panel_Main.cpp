@@ -5,6 +5,7 @@
 #include "framework/audio/Sounds.h"
 #include "framework/scene/AnimLifecycleEvent.h"
 #include "model/config/JsonManager.h"
+#include "panels/rewards/Panel_LuckyCat.h"
 #include "panels/stock/cart/Panel_Cart.h"
 #include "panels/stock/cart/Panel_CartInfo.h"
 #include "shopfloor/floor/Panel_Shop.h"
@@ -36,7 +37,7 @@ void Panel_Main::InitUI() {
   _navMenu->Init(*this, Guard(&Panel_Main::SwitchPanel));
   _shopState = &InitView<ShopState>("ShopState");
   _delivery = &InitView<PurchaseDelivery>("PurchaseDelivery");
-  Bind("Button_LuckyCat", [] { UI().ShowPanelNamed("Panel_LuckyCat"); });
+  Bind("Button_LuckyCat", [] { UI().ShowPanel<Panel_LuckyCat>(); });
   _coinSounds = Split(Tables().GetCommon("CoinSound"), '|');
 }
 
@@ -82,10 +83,10 @@ void Panel_Main::SetDelivaryState() { _delivery->SetActive(!_navMenu->Showing())
 
 void Panel_Main::OpenCheckstand() {
   UI().ShowPanel<Panel_Checkstand>(Guard([this](Panel_Checkstand& checkstand) {
-                        StayAbove(checkstand);
-                        UI().HidePanel<Panel_Shop>(false);
-                        ShowCheckstand(true);
-                      }));
+    StayAbove(checkstand);
+    UI().HidePanel<Panel_Shop>(false);
+    ShowCheckstand(true);
+  }));
 }
 
 void Panel_Main::CloseCheckstand() {

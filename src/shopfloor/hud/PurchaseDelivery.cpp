@@ -3,6 +3,7 @@
 #include "model/config/JsonManager.h"
 #include "model/player/StaminaManager.h"
 #include "model/stock/CartManager.h"
+#include "panels/rewards/Panel_AddMaxStamina.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/hud/PurchaseDeliveryTimerItem.h"
 #include "tutorial/GuideManager.h"
@@ -23,7 +24,8 @@ void PurchaseDelivery::InitUI() {
     row.OnSpeedUp = Guard(&PurchaseDelivery::OnClickSpeedUp);
     _rows.push_back(&row);
   }
-  for (const int step : kSpeedUpSteps) Guides().RegisterGuide(step, _rows.front(), _rows.front()->Find("Button_SpeedUp"));
+  for (const int step : kSpeedUpSteps)
+    Guides().RegisterGuide(step, _rows.front(), _rows.front()->Find("Button_SpeedUp"));
   _oneBoxTime = std::max(Tables().GetCommonInt("OneBoxDeliveryTime"), 1);
 
   UpdateDeliveryView();
@@ -54,7 +56,7 @@ void PurchaseDelivery::OnClickSpeedUp(DeliveryPtr delivery) {
   const float left = std::max(delivery->TotalTime - delivery->CurrentTime, 0.0f);
   const int cost = kStaminaPerBoxTime * static_cast<int>(std::ceil(left / _oneBoxTime));
   if (StaminaManager::Instance().ConsumeStamina(cost)) return OnCompleteDelivery(delivery);
-  UI().ShowPanelNamed("Panel_AddMaxStamina");
+  Panel_AddMaxStamina::Open(Guard([this, delivery] { OnCompleteDelivery(delivery); }));
 }
 
 }  // namespace market

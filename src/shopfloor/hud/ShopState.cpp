@@ -1,7 +1,5 @@
 #include "shopfloor/hud/ShopState.h"
 
-#include "panels/stock/order/Panel_StockoutList.h"
-#include "settlement/Panel_GameSettle.h"
 #include "checkout/Panel_OneKeySettle.h"
 #include "engine/motion/Animator.h"
 #include "framework/assets/ResourcesManager.h"
@@ -19,8 +17,12 @@
 #include "model/goods/DealerManager.h"
 #include "model/player/PlayerDataManager.h"
 #include "model/shop/ShopManager.h"
+#include "panels/battle/Panel_PKResult.h"
+#include "panels/rewards/Panel_OnlineActivity.h"
+#include "panels/stock/order/Panel_StockoutList.h"
 #include "platform/ByteReport.h"
 #include "platform/SDKManager.h"
+#include "settlement/Panel_GameSettle.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Countdown.h"
 #include "shopfloor/hud/Panel_Main.h"
@@ -58,7 +60,7 @@ void ShopState::InitUI() {
   BindSilent("Button_Settle", &ShopState::OnClickSettleButton);
   Bind(kOneKeySettle, &ShopState::OnClickOneKeySettleButton);
   Bind(kOneKeyRestock, [] { UI().ShowPanel<Panel_StockoutList>(); });
-  Bind(kOnlineActivity, [] { UI().ShowPanelNamed("Panel_OnlineActivity"); });
+  Bind(kOnlineActivity, [] { UI().ShowPanel<Panel_OnlineActivity>(); });
 
   Guides().RegisterGuide({GuideIds::kOpenShop}, open);
   Guides().RegisterGuide(GuideIds::kReadyTalk, nullptr, nullptr,
@@ -193,8 +195,10 @@ void ShopState::OnClickSettleButton() {
 
 void ShopState::ShowBattleResult(bool won) {
   _battle->Reset();
-  Raise(Events::war_end, won, PKManager::Instance().Data().PlayerProgress);
-  ShowSettlement();
+  UI().ShowPanel<Panel_PKResult>([won](Panel_PKResult& result) {
+    Raise(Events::war_end, won, PKManager::Instance().Data().PlayerProgress);
+    result.SetPKResult(won, ShowSettlement);
+  });
 }
 
 // ---- Serving the whole queue for a video

@@ -5,13 +5,14 @@
 #include "framework/util/Util.h"
 #include "model/player/PlayerDataManager.h"
 #include "model/player/StaminaManager.h"
+#include "panels/rewards/Panel_AddMaxStamina.h"
 #include "shopfloor/hud/Countdown.h"
 #include "tutorial/GuideManager.h"
 
 namespace market {
 
 void TopBar::InitUI() {
-  Bind("Button_Stamina", [] { UI().ShowPanelNamed("Panel_AddMaxStamina"); });
+  Bind("Button_Stamina", [] { Panel_AddMaxStamina::Open(); });
   Guides().RegisterGuide({GuideIds::kLevel}, Find("Image_Exp"));
   Guides().RegisterGuide({GuideIds::kStamina}, Find("Button_Stamina/Image_Stamina"));
 }

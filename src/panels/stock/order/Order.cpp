@@ -9,6 +9,7 @@
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
 #include "panels/capacity/Panel_CartCapacity.h"
+#include "panels/rewards/Panel_LuckyCat.h"
 
 namespace market {
 
@@ -78,7 +79,7 @@ std::vector<WarehouseGoodData> Order::BookPurchases() const {
 
 void RefuseForCoins(bool offerCoins) {
   UI().ShowTip("金币不足！");
-  if (offerCoins) UI().ShowPanelNamed("Panel_LuckyCat");
+  if (offerCoins) UI().ShowPanel<Panel_LuckyCat>();
 }
 
 }  // namespace market

@@ -1,0 +1,41 @@
+#include "panels/rewards/Panel_LuckyCat.h"
+
+#include "framework/util/Util.h"
+#include "model/goals/PKManager.h"
+#include "model/player/PlayerDataManager.h"
+#include "panels/rewards/RewardVideo.h"
+#include "shopfloor/hud/Panel_Main.h"
+
+namespace market {
+
+REGISTER_PANEL(Panel_LuckyCat);
+
+namespace {
+
+constexpr char kPlacement[] = "招财猫";
+
+}  // namespace
+
+void Panel_LuckyCat::InitUI() {
+  RewardDialog::InitUI();
+  Bind("Content/Button_GetByAd", [this] { WatchVideo(*this, kPlacement, [this] { Reward(); }); });
+}
+
+void Panel_LuckyCat::OnShow() {
+  RewardDialog::OnShow();
+  _luckyCatMoney = PKManager::Instance().GetPKInfo().pk->LuckyCat;
+  SetText("Content/Text_GetMoney", Util::FormatNumber(_luckyCatMoney, 2));
+  Raise(Events::ad_scene_show, kPlacement);
+}
+
+void Panel_LuckyCat::OnHide(Action callback) {
+  RewardDialog::OnHide(std::move(callback));
+  TellHud(&Panel_Main::SetDelivaryState);
+}
+
+void Panel_LuckyCat::Reward() {
+  PlayerDataManager::Instance().GetLuckyCat();
+  PayAndClose(_luckyCatMoney);
+}
+
+}  // namespace market

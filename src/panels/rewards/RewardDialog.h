@@ -1,0 +1,22 @@
+// A dialog that gives something and then closes. A closing panel takes no taps, so nothing is given twice.
+#pragma once
+
+#include "framework/ui/UIBasePanel.h"
+
+namespace market {
+
+class Panel_Main;
+
+class RewardDialog : public UIDialog {
+ public:
+  // Binds the close button.
+  void InitUI() override;
+
+ protected:
+  // Has the HUD, if there is one, do something.
+  static void TellHud(void (Panel_Main::*action)());
+  // Adds the coins as a reward, closes, and lets them fly to the HUD's balance.
+  void PayAndClose(double coins);
+};
+
+}  // namespace market
