@@ -108,13 +108,16 @@ bool ShopManager::GetUpgradeState() const {
 
 void ShopManager::AnalyzeAIData() {
   auto& features = Data().AIDict;
-  for (const int id : features.Keys()) {
+  const std::vector<int> loaded = features.Keys();
+  for (const int id : loaded) {
     features[id].Id = id;
     if (Repair::IsUnknown("AIData", id, features[id].AI() != nullptr)) features.Remove(id);
   }
-  if (features.Count() > 0) return;
-  for (const AiFunction& row : Tables().AiList())
-    features[row.Ai_Id] = {.Id = row.Ai_Id, .Open = GetAIOpenState(row.Ai_Id)};
+  // Only a new dictionary, or one that was damaged, is filled from the table.
+  if (!loaded.empty() && features.Keys() == loaded) return;
+  for (const AiFunction& row : Tables().AiList()) {
+    if (!features.ContainsKey(row.Ai_Id)) features.Add(row.Ai_Id, {.Id = row.Ai_Id, .Open = GetAIOpenState(row.Ai_Id)});
+  }
 }
 
 AIData* ShopManager::FindAI(int id) const {
