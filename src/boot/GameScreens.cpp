@@ -1,5 +1,6 @@
 #include "boot/GameScreens.h"
 
+#include "bargain/SaltFishManager.h"
 #include "framework/ui/UIManager.h"
 #include "panels/battle/Panel_PK.h"
 #include "settlement/Panel_SwitchDate.h"
@@ -20,7 +21,7 @@ void Show(const Action& shown) {
 
 // ---- Bargaining
 
-void GameScreens::InitBargaining() {}
+void GameScreens::InitBargaining() { Find<SaltFishManager>("SaltFishManager").Init(); }
 
 // ---- The tutorial
 

@@ -1,9 +1,7 @@
 #include "shopfloor/hud/TopBar.h"
 
 #include "framework/ui/UIManager.h"
-#include "framework/ui/widgets/ProgressBar.h"
 #include "framework/util/Util.h"
-#include "model/player/PlayerDataManager.h"
 #include "model/player/StaminaManager.h"
 #include "panels/rewards/Panel_AddMaxStamina.h"
 #include "shopfloor/hud/Countdown.h"
@@ -18,24 +16,13 @@ void TopBar::InitUI() {
 }
 
 void TopBar::Redraw() {
-  const PlayerData& player = PlayerDataManager::Instance().Data();
-  SetText("Text_Level", std::to_string(player.Level));
-  SetText("Image_Coin/Text_Coin", Util::FormatNumber(player.Money, 2));
-  ShowExperience();
+  PlayerBar::Redraw();
 
   StaminaManager& stamina = StaminaManager::Instance();
   stamina.StaminaChangeEvent = Guard(&TopBar::ShowStamina);
   stamina.TimerUpdateEvent = Guard(&TopBar::ShowRecovery);
   stamina.TimerCompleteEvent = Guard(&TopBar::HideRecovery);
   stamina.UpdateStamina();
-}
-
-void TopBar::ShowExperience() {
-  const PlayerDataManager& player = PlayerDataManager::Instance();
-  const Level* next = player.LevelMax() ? nullptr : player.NextLevel();
-  const int exp = player.Data().Exp;
-  Find<ProgressBar>("Progress_Exp").SetProgress(next ? static_cast<float>(exp) / next->Level_Exp : 1);
-  SetText("Text_Exp", next ? Format("{0}/{1}", exp, next->Level_Exp) : "");
 }
 
 void TopBar::ShowStamina(const std::string& text) {

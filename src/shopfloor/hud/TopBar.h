@@ -1,18 +1,17 @@
 // The player's level, coins and stamina, under the awning at the top of the HUD.
 #pragma once
 
-#include "framework/ui/UIBase.h"
+#include "shopfloor/hud/PlayerBar.h"
 
 namespace market {
 
-class TopBar : public UIBase {
+class TopBar : public PlayerBar {
  public:
   void InitUI() override;
   // Also takes over the stamina manager's callbacks, which serve one view at a time.
-  void Redraw();
+  void Redraw() override;
 
  private:
-  void ShowExperience();
   void ShowStamina(const std::string& text);
   void ShowRecovery(double seconds);
   void HideRecovery();
