@@ -138,5 +138,22 @@ TEST_F(CartScreensTest, TheOverviewPutsAGoodOnTheCellThatItWasGiven) {
   EXPECT_EQ(InCart(kApple), 1);
 }
 
+TEST_F(CartScreensTest, TheCapacityBarFollowsAnExpansion) {
+  constexpr char kBoxes[] = "Panel_CartInfo/*/Text_CartCapacity";
+  constexpr char kExpand[] = "Panel_CartInfo/*/Button_ExpandCapacity";
+  const int capacity = Cart().GetCapacity();
+  Cart().AddBoxToCart(kApple, capacity + 1);
+  Tap(kOverview);
+  EXPECT_EQ(game->TextOf(kBoxes), Format("{0}/{0}", capacity));
+
+  Tap(kExpand);
+  Tap("Panel_CartCapacity/Content/Button_AddByMoney");
+  EXPECT_EQ(game->TextOf(kBoxes), Format("{0}/{1}", capacity + 1, Cart().GetCapacity()));
+
+  while (!Cart().LevelMax()) Cart().UpgradeCart();
+  Raise(Events::RefreshCart);
+  EXPECT_FALSE(game->Sees(kExpand));
+}
+
 }  // namespace
 }  // namespace market

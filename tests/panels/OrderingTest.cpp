@@ -82,6 +82,33 @@ TEST_F(OrderingTest, EveryOpeningStartsAfreshAndListsWhatHasOpenedSince) {
   EXPECT_THAT(Deliveries(), IsEmpty());
 }
 
+TEST_F(OrderingTest, ARefusedOrderKeepsTheChoiceAndTheCoins) {
+  OpenRestock(*game);
+  ChooseBoxes(*game, {"苹果", 2});
+  const auto refused = [&] {
+    const auto before = std::pair(Money(), Deliveries());
+    Tap(kPay);
+    return before == std::pair(Money(), Deliveries()) && game->SeesText("已选2箱");
+  };
+
+  SendThreeDeliveries();
+  EXPECT_TRUE(refused() && Told("派送条目已满，请稍后再来"));
+
+  Deliveries().pop_back();
+  Deliveries()[0]->TotalBoxCount = Cart().GetCapacity() - 1;
+  EXPECT_TRUE(refused());
+  Tap("Panel_CartCapacity/Content/Button_Close");
+
+  while (!Cart().LevelMax()) Cart().UpgradeCart();
+  FillCart(kCarrot);
+  EXPECT_TRUE(refused() && Told("推车容量已达上限"));
+
+  Cart().ResetCartData();
+  Money() = 79.99;
+  EXPECT_TRUE(refused() && Told("金币不足！"));
+  EXPECT_TRUE(game->Sees("Panel_LuckyCat"));
+}
+
 TEST_F(OrderingTest, TheTutorialsFrozenOrderNeedsCoinsButNoRoom) {
   FillCart(kCarrot);
   Guides().CurrentGuidingId = GuideIds::kFrozenPayOrder;
@@ -161,6 +188,26 @@ TEST_F(OrderingTest, TheStockoutListOrdersTheTabOnShowOnceAndRemembersIt) {
   Relaunch();
   Show("Panel_StockoutList");
   EXPECT_THAT(Texts(kStockoutNames), ElementsAre("香蕉"));
+}
+
+TEST_F(OrderingTest, TheVideoNeedsCoinsButNoFreeTruck) {
+  SendThreeDeliveries();
+  OpenStockoutList();
+  Tap(kByTruck);
+  EXPECT_TRUE(Told("派送条目已满"));
+
+  Money() = 64;
+  Tap(kByVideo);
+  EXPECT_EQ(InCart(kApple), 0);
+  Tap("Panel_LuckyCat/*/Button_Close");
+
+  Money() = 65;
+  Tap(kByVideo);
+  EXPECT_EQ(Money(), 0);
+  EXPECT_EQ(InCart(kApple), 10);
+  EXPECT_EQ(InCart(kBanana), 10);
+  EXPECT_EQ(Deliveries().size(), 3u);
+  EXPECT_FALSE(game->Sees("Panel_StockoutList"));
 }
 
 }  // namespace
