@@ -12,6 +12,7 @@
 #include "panels/phone/Setting.h"
 #include "panels/phone/tracks/MarketEmployment.h"
 #include "panels/phone/tracks/MarketUpgrade.h"
+#include "panels/rewards/Panel_Guide.h"
 #include "tutorial/GuideManager.h"
 
 namespace market {
@@ -41,7 +42,7 @@ void Panel_Phone::InitUI() {
   AddApp<MarketUpgrade>("MarketUpgrade", Guided::Yes, [] { Guides().TriggerGuide(GuideIds::kUpgradeFreezer); });
   AddApp<MarketEmployment>("MarketEmployment", Guided::No);
   AddApp<DealerPage>("Dealer", Guided::Yes, [] { Guides().TriggerGuide(GuideIds::kDealerRow); });
-  Bind(*Icon("Guide").Get<Button>(), [] { UI().ShowPanelNamed("Panel_Guide"); });
+  Bind(*Icon("Guide").Get<Button>(), [] { UI().ShowPanel<Panel_Guide>(); });
 }
 
 template <class Page>

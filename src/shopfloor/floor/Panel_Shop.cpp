@@ -16,6 +16,7 @@
 #include "online/panels/Panel_AgeHint.h"
 #include "panels/rewards/Panel_AddMaxStamina.h"
 #include "panels/rewards/Panel_EnterPack.h"
+#include "panels/rewards/Panel_Guide.h"
 #include "platform/SDKManager.h"
 #include "shopfloor/floor/NpcEnterShopAnim.h"
 #include "shopfloor/floor/StaffWidget.h"
@@ -61,7 +62,7 @@ void Panel_Shop::InitUI() {
 void Panel_Shop::InitRightBar() {
   Bind(kRecordButton, &Panel_Shop::OnClickRecordButton);
   Bind(kEnterPackButton, [] { UI().ShowPanel<Panel_EnterPack>(); });
-  Bind("RightBar/Button_Guide", [] { UI().ShowPanelNamed("Panel_Guide"); });
+  Bind("RightBar/Button_Guide", [] { UI().ShowPanel<Panel_Guide>(); });
   Bind("RightBar/Button_AgeHint", [] { UI().ShowPanel<Panel_AgeHint>(); });
 }
 
@@ -213,8 +214,8 @@ void Panel_Shop::JudgeGuide() {
 }
 
 void Panel_Shop::DelayAmoment() {
-  if (IsActive(UI().GetPanelNamed("Panel_Guide")) || IsActive(UI().GetPanelNamed("Panel_SwitchDate"))) return;
-  UI().ShowPanelNamed("Panel_Guide");
+  if (IsActive(UI().GetPanel<Panel_Guide>()) || IsActive(UI().GetPanelNamed("Panel_SwitchDate"))) return;
+  UI().ShowPanel<Panel_Guide>();
 }
 
 }  // namespace market
