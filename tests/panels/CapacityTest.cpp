@@ -112,6 +112,7 @@ TEST_F(CapacityTest, AFrozenCellsPriceTurnsRedWhenItIsTooDear) {
   Player().Money = 0;
   Tap(kCoins);
   EXPECT_TRUE(Told("金币不足!"));
+  Tap("Panel_LuckyCat/Content/Button_Close");
   EXPECT_TRUE(game->Sees("Panel_UnlockCell"));
   EXPECT_EQ(Shop().Data().RefrigerateLevel, 0);
 }

@@ -154,6 +154,9 @@ TEST_F(PhoneTest, WithoutTheCoinsNothingChanges) {
     EXPECT_EQ(state(), before);
     game->Wait(3);
   }
+  OpenApp(*game, "MarketUpgrade");
+  Tap(Row("Cart") + "Button_Upgrade");
+  EXPECT_TRUE(game->CanTap("Panel_LuckyCat/Content/Button_Close"));
 }
 
 TEST_F(PhoneTest, EachButtonSellsItsOwnFeatureOnce) {
