@@ -140,6 +140,7 @@ void Panel_SaltedFish::ShowInvitations(const std::string& time, const std::strin
   JudgeAdButtonState();
   SetText("Content/Group_Start/Text_RecoverTime", time);
   SetShown("Content/Group_Start/Image_Clock", !time.empty());
+  SetShown("Content/Group_Start/Image_Full", Bargaining().Data().GameCount == Bargaining().TotalGameCount());
   SetText("Content/Group_Start/Text_GameCount", count);
 }
 

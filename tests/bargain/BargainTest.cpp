@@ -292,6 +292,7 @@ TEST_F(BargainTest, InvitationsComeBackAcrossARelaunchAndByVideo) {
   EXPECT_FALSE(game->Sees(kStart));
   const auto due = Bargaining().Data().NextRecoveryTime.Value;
 
+  DateManager::Instance().Date() = GameDate::FromNumber(1);  // or a rival would be on the phone
   Relaunch(2.5 * period);
   GoToStall();
   game->Wait(3.2);

@@ -46,7 +46,7 @@ void Trading::ShowTradingInfo() {
   UpdateButtonState();
   AllowMoves(false);
   SetShown(kMoney, false);
-  SetText("Button_Change/Text_ChangePrice", "等待报价");
+  SetText("Button_Change/Text_ChangePrice", "???");
   FillLabel();
   _saltedFish->ShowBout(Bout::Customer, [this] { OpenHaggling(); });
 }
