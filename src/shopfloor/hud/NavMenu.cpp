@@ -1,5 +1,6 @@
 #include "shopfloor/hud/NavMenu.h"
 
+#include "bargain/Panel_SaltedFish.h"
 #include "framework/ui/widgets/ButtonSelect.h"
 #include "model/config/JsonManager.h"
 #include "model/flow/DateManager.h"
@@ -115,7 +116,7 @@ void NavMenu::CloseCurPanel() {
 
 void NavMenu::OnClickSaltedFishButton() {
   if (_saltFishLock) return ShowTip(DateManager::ToString(_unlockPeriods) + "开放交易");
-  OpenPanelNamed("Panel_SaltedFish", NavType::SaltedFish);
+  OpenPanel<Panel_SaltedFish>(NavType::SaltedFish);
 }
 
 // ---- Looks
