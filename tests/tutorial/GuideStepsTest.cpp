@@ -104,7 +104,7 @@ TEST_F(GuideSteps, HoleAndHandFollowTheWidget) {
   widget->SetCanvasPosition(kElsewhere);
   game->Wait(0.2);
   EXPECT_EQ(game->Look("Guide/*/Clip").rect, widget->CanvasRect());
-  EXPECT_EQ(game->Look("Guide/*/Hand").rect.Center(), kElsewhere);
+  EXPECT_TRUE(widget->Contains(game->Look("Guide/*/Hand").rect.Center()));
 
   const Mesh& mesh = TutorialPlayer::CurrentStep()->node->Get<NoviceGuideMask>()->GetMesh();
   ASSERT_EQ(mesh.vertices.size(), 8u);

@@ -1,10 +1,17 @@
 // A new player gets from an empty data folder through all three chains, whatever they do on the way.
+#include <filesystem>
+#include <list>
 #include <random>
 
 #include "model/config/JsonManager.h"
 #include "model/flow/GameManager.h"
+#include "model/player/PlayerDataManager.h"
+#include "model/player/StaminaManager.h"
+#include "model/shop/ShopManager.h"
+#include "model/stock/CartManager.h"
 #include "play/FloorSteps.h"
 #include "play/GameTest.h"
+#include "play/PhoneSteps.h"
 #include "play/TutorialPlayer.h"
 #include "tutorial/GuideManager.h"
 
@@ -19,7 +26,8 @@ class TutorialPlay : public GameTest {
   void SetUp() override { options.veteran = false; }
 
   // Follows the screen until the chain is over, calling `meanwhile` before each move.
-  void PlayChain(int chain, const std::function<void()>& meanwhile) {
+  void PlayChain(
+      int chain, const std::function<void()>& meanwhile = [] {}) {
     const auto over = [&] { return ChainOf(Guides().CurrentGuideTriggerId()) > chain; };
     const auto done = [&] {
       if (!over()) meanwhile();
@@ -64,6 +72,9 @@ TEST_P(TutorialAtHeight, EveryStepShowsInTurnAndPointsAtSomething) {
         !game->WaitUntil([&] { return game->Sees("Guide/*/Clip"); }, 1))
       return;
     shown.push_back(step);
+    if (step < kTask) {
+      EXPECT_FALSE(game->Sees("Panel_Shop/Image_Task")) << step;
+    }
     EXPECT_THAT(Overflowing(), IsEmpty()) << step;
   });
   EXPECT_EQ(shown, TableSteps());
@@ -71,48 +82,121 @@ TEST_P(TutorialAtHeight, EveryStepShowsInTurnAndPointsAtSomething) {
 
 INSTANTIATE_TEST_SUITE_P(, TutorialAtHeight, testing::Values(1280.0f, 1600.0f));
 
-// Each relaunch replays the chain so far, so one run takes only every so many steps.
-constexpr int kRelaunchStride = 5;
+TEST_F(TutorialPlay, APlayerWhoLingersAtEveryStepGetsThrough) {
+  Launch();
+  // Here the delivery arrives unhurried.
+  static constexpr int kOnTheRoad[] = {kDeliveryTalk, kFrozenSpeedUp};
+  int last = 0;
+  PlayAll([&] {
+    const int step = StepOnScreen();
+    if (std::exchange(last, step) != step && step != 0) game->Wait(std::ranges::count(kOnTheRoad, step) ? 60 : 2);
+  });
+}
+
+TEST_F(TutorialPlay, APlayerWhoSquanderedTheFirstPeriodIsNotChargedForAFreezerAndGetsThrough) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayChain(1));
+  ASSERT_NO_FATAL_FAILURE(PlayChain(2));
+  // The first frozen cell can be had from the shop floor, and the list of dealers stays where it is left.
+  ShopManager::Instance().UpgradeFreezing();
+  ASSERT_TRUE(PhoneSteps::OpenApp(*game, "Dealer"));
+  game->Drag({0, -300}, {0, 300});
+  PhoneSteps::ClosePhone(*game);
+  TutorialPlayer::RunFirstDay(*game);
+  PlayerDataManager::Instance().Data().Money = 0;
+  while (CartManager::Instance().JudgeCapacity(1)) CartManager::Instance().AddGoodToCart(kStarterGood, 1);
+
+  std::vector<int> lit;
+  ASSERT_NO_FATAL_FAILURE(PlayChain(3, [&] {
+    StaminaManager::Instance().Data().Current = 0;
+    if (game->Sees("Guide/*/Clip")) lit.push_back(StepOnScreen());
+  }));
+  EXPECT_THAT(lit, testing::IsSupersetOf({kDealerRow, kFrozenPayOrder, kColdZoneTab, kFrozenCell, kFrozenPutOn}));
+  EXPECT_EQ(ShopManager::Instance().GetFreezingInfo().current, 1);
+  EXPECT_TRUE(ShopManager::Instance().GetGoodsShelfGood(kFrozenGood, kFrozenShelf));
+}
+
+TEST_F(TutorialPlay, NoRowCanBeDraggedOutOfItsHole) {
+  Launch();
+  int last = 0;
+  PlayAll([&] {
+    const auto hole = Screen::First("Guide/*/Clip");
+    const int step = StepOnScreen();
+    if (!hole || !game->Sees("Guide/*/Hand") || step == kSpeedUp || step == kFrozenSpeedUp) return;
+    if (std::exchange(last, step) == step) return;
+    game->Wait(0.5);
+    game->Down(hole->node->CanvasRect().Center());
+    game->Move({0, hole->rect.Center().y > 0 ? -630.0f : 630.0f});
+    game->Wait(2);
+    game->Up({0, hole->rect.Center().y > 0 ? -630.0f : 630.0f});
+    EXPECT_EQ(StepOnScreen(), step);
+  });
+}
+
+// Each relaunch replays the chain so far, so one run takes only every so many steps, and all runs together every step.
+constexpr int kRelaunchStride = 3;
 
 class TutorialRelaunched : public TutorialPlay, public testing::WithParamInterface<int> {};
 
 TEST_P(TutorialRelaunched, StillGetsThrough) {
   Launch();
-  int furthest = 0, count = GetParam();
+  int furthest = 0;
   PlayAll([&] {
     if (StepOnScreen() <= furthest) return;
     furthest = StepOnScreen();
-    if (++count % kRelaunchStride == 0) Relaunch();
+    const std::vector<int> steps = TableSteps();
+    if ((std::ranges::find(steps, furthest) - steps.begin()) % kRelaunchStride == GetParam()) Relaunch();
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialRelaunched, testing::Range(0, kRelaunchStride));
 
-class TutorialPoked : public TutorialPlay, public testing::WithParamInterface<int> {};
+class TutorialPoked : public TutorialPlay, public testing::WithParamInterface<int> {
+ protected:
+  bool OneIn(unsigned times) { return dice() % times == 0; }
+  float UpTo(float most) { return most * static_cast<float>(dice() % 1000) / 1000; }
 
-TEST_P(TutorialPoked, StillGetsThroughAfterTapsAndDragsAnywhere) {
+  // Half of the stray touches go into the hole, where they reach the real screen.
+  Vec2 Somewhere() {
+    const auto hole = Screen::First("Guide/*/Clip");
+    const Rect area = hole && OneIn(2) ? hole->rect : Rect{options.size * -0.5f, options.size * 0.5f};
+    return area.At({UpTo(1), UpTo(1)});
+  }
+
+  void Poke() {
+    const Vec2 point = Somewhere();
+    OneIn(8) ? game->Drag(point, Somewhere(), 0.1) : game->TapAt(point);
+    if (OneIn(4)) game->TapAt(point);
+    game->Wait(UpTo(0.1f));
+  }
+
+  // Starts again from what was on disk at this moment, without the save that quitting makes.
+  void KillAndRelaunch() {
+    const TempFolder& remains = folders.emplace_back();
+    std::filesystem::copy(options.dataFolder, remains.Path(), std::filesystem::copy_options::recursive);
+    options.dataFolder = remains.Path();
+    Relaunch(UpTo(100));
+  }
+
+  void TearDown() override { game.reset(); }
+
+  std::mt19937 dice{static_cast<unsigned>(GetParam())};
+  std::list<TempFolder> folders;
+};
+
+TEST_P(TutorialPoked, StillGetsThroughAfterStrayTouchesAndKills) {
   options.seed = GetParam();
   options.size.y = GetParam() % 2 ? 1280 : 1600;
   Launch();
-  std::mt19937 dice(GetParam());
-  const auto upTo = [&](float most) { return most * static_cast<float>(dice() % 1000) / 1000; };
-  // Half of the stray taps go into the hole, where they reach the real screen.
-  const auto somewhere = [&] {
-    const auto hole = Screen::First("Guide/*/Clip");
-    const Rect area = hole && dice() % 2 ? hole->rect : Rect{options.size * -0.5f, options.size * 0.5f};
-    return area.At({upTo(1), upTo(1)});
+  // Between the chains, and after the last lesson, the player is free to wander off.
+  const auto guided = [] {
+    const GuideManager& guides = Guides();
+    return (guides.IsInitialGuide || guides.IsFirstGuide || guides.IsSecondGuide) &&
+           guides.CurrentGuidingId < kReadyTalk;
   };
-  const auto guided = [] { return Guides().IsInitialGuide || Guides().IsFirstGuide || Guides().IsSecondGuide; };
   PlayAll([&] {
-    for (int taps = dice() % 12; taps > 0 && guided() && Guides().CurrentGuidingId < kReadyTalk; --taps) {
-      const Vec2 point = somewhere();
-      if (dice() % 8 == 0)
-        game->Drag(point, somewhere(), 0.1);
-      else
-        game->TapAt(point);
-      if (dice() % 4 == 0) game->TapAt(point);
-      game->Wait(upTo(0.1f));
-    }
+    for (unsigned pokes = dice() % 12; pokes > 0 && guided(); --pokes) Poke();
+    if (OneIn(60)) KillAndRelaunch();
   });
 }
 

@@ -58,6 +58,13 @@ void ScrollView::ScrollTo(float offset) {
   Place(std::clamp(offset, 0.0f, MaxOffset()));
 }
 
+void ScrollView::Reveal(const Node& item) {
+  const Rect view = Viewport().LocalRect(), rect = Viewport().ToCanvas().Inverse() * item.ToCanvas() * item.LocalRect();
+  const float before = _horizontal ? view.min.x - rect.min.x : rect.max.y - view.max.y;
+  const float after = _horizontal ? rect.max.x - view.max.x : view.min.y - rect.min.y;
+  ScrollTo(Offset() + (before > 0 ? -before : after > 0 ? after : 0));
+}
+
 void ScrollView::OnBeginDrag(PointerEvent& event) {
   _dragging = !_locked;
   _dragOrigin = Offset() - Along(Viewport().ToLocal(event.pressPosition));

@@ -20,6 +20,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float MaxOffset() const;
   // Clamped to the content; stops any glide.
   void ScrollTo(float offset);
+  // Scrolls just far enough to show the whole of a node of the content.
+  void Reveal(const Node& item);
   void StopMovement() { _velocity = 0; }
   // A locked view ignores drags and the wheel.
   void SetLocked(bool locked) { _locked = locked; }

@@ -56,7 +56,7 @@ void Panel_Shop::InitUI() {
   goodsShelfView = &InitView<GoodsShelfView>("GoodsShelfs");
   ctrl = &InitView<GoodsShelfCtrl>("GoodsShelfs");
   flyPool = EffectPool(Find("FlyContent/FlyItem"));
-  InitTask();
+  taskView = &InitView<TaskView>("Image_Task");
 }
 
 void Panel_Shop::InitRightBar() {
@@ -76,15 +76,6 @@ void Panel_Shop::InitCart() {
 
   Bind("Cart/Button_CartInfo", [] { UI().GetPanel<Panel_Main>()->ShowShopCartInfo(); });
   InitView<StaffWidget>("Cart/StaffWidget_Stocking");
-}
-
-void Panel_Shop::InitTask() {
-  taskView = &InitView<TaskView>("Image_Task");
-  GuideManager& guides = Guides();
-  guides.RegisterGuide(GuideIds::kTask, taskView, nullptr);
-  const bool untaught =
-      guides.IsInitialGuide || (guides.IsFirstGuide && guides.CurrentGuideTriggerId() < GuideIds::kTask);
-  if (untaught) taskView->SetActive(false);
 }
 
 void Panel_Shop::OnShow() {

@@ -34,7 +34,6 @@ class Panel_Shop : public UIBasePanel {
  private:
   void InitRightBar();
   void InitCart();
-  void InitTask();
 
   void OnSwitchZone(int id);
   void UpdateCart();

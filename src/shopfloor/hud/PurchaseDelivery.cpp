@@ -16,6 +16,8 @@ constexpr int kStaminaPerBoxTime = 2;
 // The steps that point at the first row and end when its delivery arrives.
 constexpr std::array kSpeedUpSteps{GuideIds::kSpeedUp, GuideIds::kFrozenSpeedUp};
 
+bool IsGuided() { return std::ranges::count(kSpeedUpSteps, Guides().CurrentGuidingId) > 0; }
+
 }  // namespace
 
 void PurchaseDelivery::InitUI() {
@@ -47,7 +49,7 @@ void PurchaseDelivery::OnCompleteDelivery(DeliveryPtr delivery) {
 
   cart.FinishDelivery(delivery);
   UpdateDeliveryView();
-  if (std::ranges::count(kSpeedUpSteps, Guides().CurrentGuidingId) > 0) Raise(Events::HighLightClick);
+  if (IsGuided()) Raise(Events::HighLightClick);
   node().GetAbove<Panel_Main>()->ShowGoodDeliveryAnim();
   ShowTip("商品派送成功，已放入推车！");
 }
@@ -55,7 +57,8 @@ void PurchaseDelivery::OnCompleteDelivery(DeliveryPtr delivery) {
 void PurchaseDelivery::OnClickSpeedUp(DeliveryPtr delivery) {
   const float left = std::max(delivery->TotalTime - delivery->CurrentTime, 0.0f);
   const int cost = kStaminaPerBoxTime * static_cast<int>(std::ceil(left / _oneBoxTime));
-  if (StaminaManager::Instance().ConsumeStamina(cost)) return OnCompleteDelivery(delivery);
+  // The tutorial's hurry goes through regardless: a dialog beneath its overlay would cover the lessons that follow.
+  if (StaminaManager::Instance().ConsumeStamina(cost) || IsGuided()) return OnCompleteDelivery(delivery);
   Panel_AddMaxStamina::Open(Guard([this, delivery] { OnCompleteDelivery(delivery); }));
 }
 

@@ -15,10 +15,22 @@ namespace market {
 
 REGISTER_COMPONENT(TaskView);
 
+namespace {
+
 constexpr int kFirstTaskId = 1;
 constexpr int kHandPeriod = 2;
 
+// The card stays away until the tutorial introduces it.
+bool IsUntaught() {
+  const GuideManager& guides = Guides();
+  return guides.CurrentGuideTriggerId() == GuideIds::kChain1 ||
+         (guides.IsFirstGuide && guides.CurrentGuidingId < GuideIds::kTask);
+}
+
+}  // namespace
+
 void TaskView::InitUI() {
+  Guides().RegisterGuide(GuideIds::kTask, this, nullptr);
   Guides().RegisterGuide(GuideIds::kTaskReward, this, Bind("Button_Get", &TaskView::OnClickGetButton));
 }
 
@@ -35,7 +47,7 @@ void TaskView::Hide() {
 
 void TaskView::UpdateTask() {
   const CurrentTask current = TaskManager::Instance().GetCurrentTask();
-  SetActive(current.task && current.task->Id != 0);
+  SetActive(current.task && current.task->Id != 0 && !IsUntaught());
   if (!Active()) return;
 
   ShowProgress(current);

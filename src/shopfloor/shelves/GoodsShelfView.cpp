@@ -4,8 +4,8 @@
 #include "model/customers/CustomerManager.h"
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
-#include "panels/stock/cart/Panel_GoodInfo.h"
 #include "panels/capacity/Panel_UnlockCell.h"
+#include "panels/stock/cart/Panel_GoodInfo.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/shelves/GoodsShelfCellItem.h"
@@ -83,8 +83,12 @@ void GoodsShelfView::RegisterGuides() {
   });
   Guides().RegisterGuide(GuideIds::kFirstCellTalk, nullptr, nullptr,
                          [] { TakeOffShelf(GuideIds::kStarterGood, kNormalShelf, true); });
-  Guides().RegisterGuide(GuideIds::kFrozenCellTalk, nullptr, nullptr,
-                         [] { TakeOffShelf(GuideIds::kFrozenGood, kFrozenShelf, true); });
+  Guides().RegisterGuide(GuideIds::kFrozenCellTalk, nullptr, nullptr, [] {
+    // The next step points at the first frozen cell, and could never end on a locked one.
+    ShopManager& shop = ShopManager::Instance();
+    if (shop.GetFreezingInfo().current == 0) shop.UpgradeFreezing();
+    TakeOffShelf(GuideIds::kFrozenGood, kFrozenShelf, true);
+  });
 }
 
 // Units take the shelves of their type in pairs.

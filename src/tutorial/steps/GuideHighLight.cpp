@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/UIBasePanel.h"
 #include "model/config/CampaignRows.h"
 #include "tutorial/GuideIds.h"
@@ -14,8 +15,9 @@ using namespace GuideIds;
 
 namespace {
 
-constexpr float kPatience = 1.5f;     // longer than any screen takes to bring a widget in
-constexpr Vec2 kHandReach{130, 150};  // from the fingertip, to the right and down
+constexpr float kPatience = 1.5f;                            // longer than any screen takes to bring a widget in
+constexpr Vec2 kHandReach{130, 150};                         // from the fingertip, to the right and down
+constexpr float kHandShift = 0.28f, kLongestHandShift = 34;  // a share of the target's size, and canvas units
 constexpr float kHintGap = 28;
 constexpr float kHintMargin = 16;
 
@@ -72,27 +74,39 @@ void GuideHighLight::LateUpdate() {
 }
 
 void GuideHighLight::Follow() {
+  PinList(Targets().highLight.Get());
   _hole->Cover(Targets().highLight);
   const auto& hole = _hole->Area();
   _hand->SetActive(hole && !_handDismissed);
   _hint->SetActive(hole && !Step().GuideDesc.empty());
   if (!_hand->Active()) _glowCircle->SetActive(false);
   if (!hole) return;
-  PlaceHand(HandPoint());
+  PlaceHand(HandTarget());
   PlaceHint(*hole);
 }
 
-Vec2 GuideHighLight::HandPoint() const {
-  return (Targets().hand ? Targets().hand->CanvasRect() : *_hole->Area()).Center();
+// A row of a list is brought into view and held there: scrolled out of sight, it would skip its lesson.
+void GuideHighLight::PinList(const Node* widget) {
+  if (_pinnedList) _pinnedList->SetLocked(false);
+  _pinnedList = widget ? widget->GetAbove<ScrollView>() : nullptr;
+  if (!_pinnedList) return;
+  _pinnedList->SetLocked(true);
+  _pinnedList->Reveal(*widget);
 }
 
-// The hand comes from the lower right unless that would take it off the screen.
-void GuideHighLight::PlaceHand(Vec2 point) {
+Rect GuideHighLight::HandTarget() const { return Targets().hand ? Targets().hand->CanvasRect() : *_hole->Area(); }
+
+// The hand comes from the lower right unless that would take it off the screen, and stops short of the middle so that
+// the target's label stays readable.
+void GuideHighLight::PlaceHand(const Rect& target) {
   const Rect screen = Stage::Root().LocalRect();
-  _hand->SetCanvasPosition(point);
-  _hand->SetScale({point.x + kHandReach.x > screen.max.x ? -1.0f : 1.0f,  //
-                   point.y - kHandReach.y < screen.min.y ? -1.0f : 1.0f});
-  _glowCircle->SetCanvasPosition(point);
+  const Vec2 middle = target.Center();
+  const Vec2 mirror{middle.x + kHandReach.x > screen.max.x ? -1.0f : 1.0f,
+                    middle.y - kHandReach.y < screen.min.y ? -1.0f : 1.0f};
+  const auto shift = [](float size) { return std::min(size * kHandShift, kLongestHandShift); };
+  _hand->SetCanvasPosition(middle + Vec2{mirror.x * shift(target.Size().x), -mirror.y * shift(target.Size().y)});
+  _hand->SetScale(mirror);
+  _glowCircle->SetCanvasPosition(middle);
 }
 
 // Clear of both hole and hand: above them where there is room, else below.
@@ -108,7 +122,7 @@ void GuideHighLight::PlaceHint(const Rect& hole) {
 
 bool GuideHighLight::InReach() const {
   if (!_hole->Area()) return false;
-  const Node* hit = Input::HitTest(HandPoint());
+  const Node* hit = Input::HitTest(HandTarget().Center());
   const UIBasePanel* front = hit ? hit->GetAbove<UIBasePanel>() : nullptr;
   return !front || front == Targets().highLight->GetAbove<UIBasePanel>();
 }
@@ -129,6 +143,7 @@ void GuideHighLight::OnClick() { _glowCircle->SetActive(_hand->Active()); }
 
 void GuideHighLight::OnExit() {
   StopListening();
+  PinList(nullptr);
   Invoke(Action(Targets().callback));
   GuideBase::OnExit();
 }

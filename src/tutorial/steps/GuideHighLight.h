@@ -9,6 +9,7 @@
 namespace market {
 
 class GuideHole;
+class ScrollView;
 
 class GuideHighLight : public GuideBase {
  public:
@@ -28,15 +29,17 @@ class GuideHighLight : public GuideBase {
  private:
   void Light();
   void Follow();
-  void PlaceHand(Vec2 point);
+  void PinList(const Node* widget);
+  void PlaceHand(const Rect& target);
   void PlaceHint(const Rect& hole);
-  Vec2 HandPoint() const;
+  Rect HandTarget() const;
   bool InReach() const;
   void NoteTap();
   void OnWidgetUsed();
 
   GuideHole* _hole = nullptr;
   Node *_hand = nullptr, *_glowCircle = nullptr, *_hint = nullptr;
+  Weak<ScrollView> _pinnedList;
   Job _giveUp;
   bool _lit = false, _tappedInside = false;
 };

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(GuideMarketName);
 void GuideMarketName::InitGuide() {
   _field = &Find<TextField>("InputField_MarketName");
   SDKManager::Instance().SetKeyboard(*_field, Guard(&GuideMarketName::OnChagedAndCheckMarketName));
-  Bind("Button_Random", &GuideMarketName::SuggestName);
+  Bind("Button_Random", &GuideMarketName::OnClickRandomButton);
   Bind("Button_OK", &GuideMarketName::OnClickOKButton);
   SetShown("UITip", false);
 
@@ -52,7 +52,7 @@ void GuideMarketName::OnClickOKButton() {
   if (name.empty()) {
     SetShown("UITip", true);
     _hideTip.Stop();
-    _hideTip = After(1, [this] { SetShown("UITip", false); });
+    _hideTip = After(1, &GuideMarketName::DelayHideTip);
   } else if (_checkResult) {
     PlayerDataManager::Instance().SetMarketName(name);
     GameManager::Instance().OverInitialGuide();

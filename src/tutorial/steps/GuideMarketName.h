@@ -19,8 +19,10 @@ class GuideMarketName : public GuideBase {
   void Update() override;
 
   void SuggestName();
+  void OnClickRandomButton() { SuggestName(); }
   void OnChagedAndCheckMarketName(bool result, const std::string& content);
   void OnClickOKButton();
+  void DelayHideTip() { SetShown("UITip", false); }
 
   TextField* _field = nullptr;
   std::vector<std::string> _marketNames;

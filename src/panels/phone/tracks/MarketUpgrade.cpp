@@ -15,12 +15,6 @@ std::string PricePercent(float profit) { return Util::Round((profit + 1) * 100, 
 
 }  // namespace
 
-void MarketUpgrade::InitUI() {
-  TrackPage::InitUI();
-  MarketUpgradeItem& freezer = ItemOf(MarketUpgradeItem::kFrozen);
-  Guides().RegisterGuide(GuideIds::kUpgradeFreezer, freezer, freezer.Find("Button_Upgrade"));
-}
-
 void MarketUpgradeItem::SetItemData() {
   // The cart has taken the warehouse's place.
   if (Id() == kWarehouse) return SetActive(false);
@@ -43,7 +37,12 @@ void MarketUpgradeItem::SetItemData() {
     case kShelves: return showCount(shop.GetGoodsShelfInfo(), &ShopManager::UpgradeGoodsShelf);
     case kReplenishment: return showCount(shop.GetReplenishmentInfo(), &ShopManager::UpgradeReplenishment);
     case kRefrigerated: return showCount(shop.GetRefrigerateInfo(), &ShopManager::UpgradeRefrigerate);
-    case kFrozen: return showCount(shop.GetFreezingInfo(), &ShopManager::UpgradeFreezing);
+    case kFrozen: {
+      // The tutorial offers the first cell, which is free, and makes nobody who already has it pay for a second.
+      const TrackInfo<> track = shop.GetFreezingInfo();
+      Guides().RegisterGuide(GuideIds::kUpgradeFreezer, track.current == 0 ? this : nullptr, Find("Button_Upgrade"));
+      return showCount(track, &ShopManager::UpgradeFreezing);
+    }
     case kCellCapacity: return show(shop.GetCapacityInfo(), &ShopManager::UpgradeCapacity, des.Des_2);
   }
 }

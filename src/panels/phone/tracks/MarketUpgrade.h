@@ -15,9 +15,6 @@ class MarketUpgradeItem : public TrackItem {
   void OnClickUpgradeButton() override;
 };
 
-class MarketUpgrade : public TrackPage<MarketUpgradeItem> {
- public:
-  void InitUI() override;
-};
+class MarketUpgrade : public TrackPage<MarketUpgradeItem> {};
 
 }  // namespace market

@@ -30,7 +30,7 @@ void Panel_AddToGoodsShelf::OnClickContinueButton() {
     guides.TriggerGuide(GuideIds::kCardCustomerTalk);
   }
   guides.TriggerGuide(GuideIds::kTask);
-  if (guides.CurrentGuidingId == GuideIds::kTask) ShopFloor().taskView->SetActive(true);
+  if (guides.CurrentGuidingId == GuideIds::kTask) ShopFloor().taskView->Show();
   guides.TriggerGuide(GuideIds::kReadyTalk);
 }
 
