@@ -112,21 +112,20 @@ void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& 
   points.insert(points.end(), {low, at({kept.min.x, kept.max.y}), high, high, at({kept.max.x, kept.min.y}), low});
 }
 
-// Whether a pixel covers so many texels that a single sample would skip some. The first triangle speaks for all.
-bool MuchReduced(const Mesh& mesh, const Affine& toWindow) {
-  constexpr float kMostTexelsAcross = 2.2f;
+// The first triangle speaks for the whole mesh.
+float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {
   const Vertex &a = mesh.vertices[mesh.indices[0]], &b = mesh.vertices[mesh.indices[1]],
                &c = mesh.vertices[mesh.indices[2]];
   const auto area = [](Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); };
   const float texels = area(b.uv - a.uv, c.uv - a.uv) * static_cast<float>(mesh.texture->width * mesh.texture->height);
   const float pixels = area(b.position - a.position, c.position - a.position) * std::abs(toWindow.Determinant());
-  return texels > pixels * kMostTexelsAcross * kMostTexelsAcross;
+  return pixels > 0 ? std::sqrt(texels / pixels) : 1;
 }
 
-DrawList::Shader ShaderFor(const Mesh& mesh, bool grey, const Affine& toWindow) {
+DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
   using enum DrawList::Shader;
   if (!mesh.outline.empty()) return Outline;
-  if (mesh.texture) return grey ? Grey : MuchReduced(mesh, toWindow) ? Reduced : Textured;
+  if (mesh.texture) return grey ? Grey : Textured;
   return mesh.glyphScale > 0 ? Textured : Flat;
 }
 
@@ -185,6 +184,9 @@ void DrawList::Prepare(Item& item) {
     toWindow.origin = {std::floor(toWindow.origin.x + 0.51f), std::floor(toWindow.origin.y + 0.51f)};
   }
   item.area = (toWindow * item.mesh->bounds).Intersection(item.clip);
+  if (item.mesh->texture && !item.area.Empty()) {
+    item.reduction = PictureAtlas::ReductionFor(TexelsAcrossAPixel(*item.mesh, toWindow));
+  }
 }
 
 // Called from front to back, so that the covers are those of the graphics in front.
@@ -205,17 +207,19 @@ void DrawList::FindVisibleParts(Item& item) {
     item.partCount = 1;
   }
   if (item.opacity < 1 || !IsUpright(item.toWindow) || item.mesh->solid.Empty()) return;
-  const Rect cover = FilledPixels((item.toWindow * item.mesh->solid).Intersection(item.clip));
+  // A reduced copy has softer edges than the picture that was measured.
+  const Rect solid = (item.toWindow * item.mesh->solid).Grown(item.reduction > 0 ? -2 : 0);
+  const Rect cover = FilledPixels(solid.Intersection(item.clip));
   if (Area(cover) >= kLargeArea) _covers.push_back(cover);
 }
 
 void DrawList::Add(const Item& item) {
   const Mesh& mesh = *item.mesh;
   const Affine& toWindow = item.toWindow;
-  Material material{ShaderFor(mesh, item.grey, toWindow), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
+  Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
   Rect onTexture{{0, 0}, {1, 1}};
   if (mesh.texture) {
-    const std::optional<Rect> place = _atlas.Place(mesh.texture);
+    const std::optional<Rect> place = _atlas.Place(mesh.texture, item.reduction);
     material.source = place ? Source::Pictures : Source::Own;
     if (!place) material.own = mesh.texture;
     onTexture = place.value_or(onTexture);
@@ -245,7 +249,9 @@ void DrawList::Add(const Item& item) {
     const bool whole = Encloses(clip, toWindow * mesh.bounds);
     const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
       if (whole) {
-        for (const std::size_t corner : {a, b, c}) batch.points.push_back(_points[corner]);
+        batch.points.push_back(_points[a]);
+        batch.points.push_back(_points[b]);
+        batch.points.push_back(_points[c]);
       } else {
         AddClipped(batch.points, {{_points[a], _points[b], _points[c]}, 3}, clip);
       }
@@ -273,6 +279,8 @@ void DrawList::Add(const Item& item) {
         addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
       }
     }
+    // A software rasteriser looks for rectangles in pairs of triangles, so an odd one gets an empty partner.
+    if (batch.outlines.empty() && batch.points.size() % 6 != 0) batch.points.resize(batch.points.size() + 3, batch.points.back());
   }
 }
 

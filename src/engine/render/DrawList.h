@@ -16,7 +16,7 @@ class Graphic;
 
 class DrawList {
  public:
-  enum class Shader { Flat, Textured, Reduced, Grey, Outline };
+  enum class Shader { Flat, Textured, Grey, Outline };
 
   enum class Source { None, Pictures, Glyphs, Own };
 
@@ -68,6 +68,7 @@ class DrawList {
     float opacity;
     bool grey;
     const Mesh* mesh = nullptr;
+    int reduction = 0;
     Rect area;
     std::size_t firstPart = 0, partCount = 0;  // what shows of it
   };

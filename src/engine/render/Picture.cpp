@@ -11,6 +11,45 @@
 #include "engine/core/Strings.h"
 
 namespace market {
+namespace {
+
+// Reduces every row to `length` pixels and writes it as a column, so that twice over makes an upright picture again.
+Picture SqueezedAndTurned(const Picture& picture, int length) {
+  struct Share {
+    int from;
+    std::uint32_t weight;  // in 65536ths
+  };
+  std::vector<std::vector<Share>> shares(length);
+  const auto edge = [&](int to, int from) {
+    const long covered = std::clamp(from * length - to * picture.width, 0, picture.width);
+    return static_cast<std::uint32_t>((covered << 16) / picture.width);
+  };
+  for (int to = 0; to < length; ++to) {
+    for (int from = to * picture.width / length; from * length < (to + 1) * picture.width; ++from) {
+      shares[to].push_back({from, edge(to, from + 1) - edge(to, from)});
+    }
+  }
+
+  Picture turned{picture.height, length, std::vector<Picture::Pixel>(picture.height * length)};
+  for (int y = 0; y < picture.height; ++y) {
+    const Picture::Pixel* const row = &picture.At(0, y);
+    for (int to = 0; to < length; ++to) {
+      std::array<std::uint32_t, 4> sum{0x8000, 0x8000, 0x8000, 0x8000};
+      for (const auto [from, weight] : shares[to]) {
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += row[from][channel] * weight;
+      }
+      Picture::Pixel& pixel = turned.pixels[to * turned.width + y];
+      for (int channel = 0; channel < 4; ++channel) pixel[channel] = static_cast<std::uint8_t>(sum[channel] >> 16);
+    }
+  }
+  return turned;
+}
+
+}  // namespace
+
+Picture Picture::Reduced(int toWidth, int toHeight) const {
+  return SqueezedAndTurned(SqueezedAndTurned(*this, toWidth), toHeight);
+}
 
 Picture Picture::Of(const Texture& texture) {
   Picture picture{texture.width, texture.height, std::vector<Pixel>(texture.width * texture.height)};

@@ -18,6 +18,9 @@ struct Picture {
   static Picture Load(const std::string& file);
   void Save(const std::string& file) const;
 
+  // Each new pixel is the mean of the area that it covers.
+  Picture Reduced(int toWidth, int toHeight) const;
+
   // From the top left.
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 

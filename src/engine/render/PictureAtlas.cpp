@@ -3,6 +3,19 @@
 #include <utility>
 
 namespace market {
+namespace {
+
+// Between these a picture is as sharp as it can be: fewer texels to a pixel would blur it, more would be skipped.
+constexpr float kMostTexelsAcross = 2.2f, kReductionStep = 1.5f;
+constexpr int kMostReduction = 4;
+
+}  // namespace
+
+int PictureAtlas::ReductionFor(float texelsAcrossAPixel) {
+  int steps = 0;
+  for (; texelsAcrossAPixel > kMostTexelsAcross && steps < kMostReduction; ++steps) texelsAcrossAPixel /= kReductionStep;
+  return steps;
+}
 
 bool PictureAtlas::Cells::MoveToFreePlace(const Grid& grid) {
   for (row = 0; row + rows <= kRows; ++row) {
@@ -30,35 +43,40 @@ bool PictureAtlas::Cells::Overlaps(const Cells& other) const {
 void PictureAtlas::BeginFrame() {
   ++_frame;
   // One that found no room may try again when it is next drawn.
-  std::erase_if(_homeless,
-                [this](const Texture* texture) { return !InUse(_entries.at(texture)) && _entries.erase(texture); });
+  std::erase_if(_homeless, [this](const Key& key) { return !InUse(_entries.at(key)) && _entries.erase(key); });
 }
 
-std::optional<Rect> PictureAtlas::Place(const std::shared_ptr<const Texture>& texture) {
-  const auto [found, isNew] = _entries.try_emplace(texture.get());
+std::optional<Rect> PictureAtlas::Place(const std::shared_ptr<const Texture>& texture, int reduction) {
+  const Key key{texture.get(), reduction};
+  const auto [found, isNew] = _entries.try_emplace(key);
   Entry& entry = found->second;
   entry.lastDrawn = _frame;
-  if (isNew) {
-    entry.texture = texture;
-    entry.cells = Allot(*texture);
-    if (entry.cells) {
-      _arrivals.push_back({texture, entry.cells->column * kCell, entry.cells->row * kCell});
-    } else {
-      _homeless.push_back(texture.get());
-    }
-  }
-  if (!entry.cells) return std::nullopt;
+  if (!isNew) return entry.uv;
 
-  const int left = entry.cells->column * kCell + kBorder, top = entry.cells->row * kCell + kBorder;
-  const auto uv = [](int x, int y) { return Vec2{static_cast<float>(x) / kWidth, static_cast<float>(y) / kHeight}; };
-  return Rect{uv(left, top), uv(left + texture->width, top + texture->height)};
+  const auto reduced = [&](int side) { return static_cast<int>(std::ceil(side / std::pow(kReductionStep, reduction))); };
+  const int width = reduced(texture->width), height = reduced(texture->height);
+  entry.texture = texture;
+  entry.cells = Allot(width, height);
+  if (!entry.cells) {
+    _homeless.push_back(key);
+    return std::nullopt;
+  }
+
+  const int left = entry.cells->column * kCell, top = entry.cells->row * kCell;
+  _arrivals[key] = {texture, width, height, left, top};
+  const auto uv = [](float x, float y) { return Vec2{(x + kBorder) / kWidth, (y + kBorder) / kHeight}; };
+  return entry.uv = Rect{uv(left, top), uv(left + width, top + height)};
 }
 
-std::vector<PictureAtlas::Arrival> PictureAtlas::TakeArrivals() { return std::exchange(_arrivals, {}); }
+std::vector<PictureAtlas::Arrival> PictureAtlas::TakeArrivals() {
+  std::vector<Arrival> arrivals;
+  for (auto& [key, arrival] : std::exchange(_arrivals, {})) arrivals.push_back(std::move(arrival));
+  return arrivals;
+}
 
-std::optional<PictureAtlas::Cells> PictureAtlas::Allot(const Texture& texture) {
+std::optional<PictureAtlas::Cells> PictureAtlas::Allot(int width, int height) {
   const auto inCells = [](int pixels) { return (pixels + 2 * kBorder + kCell - 1) / kCell; };
-  Cells cells{.columns = inCells(texture.width), .rows = inCells(texture.height)};
+  Cells cells{.columns = inCells(width), .rows = inCells(height)};
   if (!cells.MoveToFreePlace(_grid) && !MakeRoom(cells)) return std::nullopt;
   cells.Mark(_grid, true);
   return cells;
@@ -66,24 +84,23 @@ std::optional<PictureAtlas::Cells> PictureAtlas::Allot(const Texture& texture) {
 
 // Imagines ever more of the idle pictures gone until a place opens, then turns out only those that are in its way.
 bool PictureAtlas::MakeRoom(Cells& cells) {
-  std::vector<const Entry*> idle;
-  for (const auto& [texture, entry] : _entries) {
-    if (entry.cells && !InUse(entry)) idle.push_back(&entry);
+  std::vector<decltype(_entries)::iterator> idle;
+  for (auto each = _entries.begin(); each != _entries.end(); ++each) {
+    if (each->second.cells && !InUse(each->second)) idle.push_back(each);
   }
-  std::sort(idle.begin(), idle.end(), [](const Entry* a, const Entry* b) { return a->lastDrawn < b->lastDrawn; });
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastDrawn < b->second.lastDrawn; });
 
   Grid imagined = _grid;
   for (std::size_t gone = 0; gone < idle.size();) {
     const std::size_t end = std::min(gone * 2 + 1, idle.size());
-    for (; gone < end; ++gone) idle[gone]->cells->Mark(imagined, false);
+    for (; gone < end; ++gone) idle[gone]->second.cells->Mark(imagined, false);
     if (!cells.MoveToFreePlace(imagined)) continue;
 
-    for (const Entry* entry : idle) {
-      if (!entry->cells->Overlaps(cells)) continue;
-      const Texture* const texture = entry->texture.get();
-      entry->cells->Mark(_grid, false);
-      std::erase_if(_arrivals, [&](const Arrival& arrival) { return arrival.texture.get() == texture; });
-      _entries.erase(texture);
+    for (const auto each : idle) {
+      if (!each->second.cells->Overlaps(cells)) continue;
+      each->second.cells->Mark(_grid, false);
+      _arrivals.erase(each->first);
+      _entries.erase(each);
     }
     return true;
   }

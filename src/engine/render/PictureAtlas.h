@@ -6,7 +6,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -15,24 +15,29 @@ namespace market {
 
 class PictureAtlas {
  public:
-  static constexpr int kWidth = 4096, kHeight = 2560;
+  static constexpr int kWidth = 4096, kHeight = 2048;
   // Filtering reads beyond a picture's edge, where it must find that edge again and not a neighbour.
   static constexpr int kBorder = 2;
 
   struct Arrival {
     std::shared_ptr<const Texture> texture;
-    int left, top;  // of its border
+    int width, height;  // to which it is to be reduced
+    int left, top;      // of its border
   };
+
+  // Drawn much smaller than it is, a picture would lose its thin lines. It gets a copy that is this many steps smaller.
+  static int ReductionFor(float texelsAcrossAPixel);
 
   void BeginFrame();
   // The picture's part of the texture, from its top left corner. Nothing if the rest of the frame leaves it no room.
-  std::optional<Rect> Place(const std::shared_ptr<const Texture>& texture);
+  std::optional<Rect> Place(const std::shared_ptr<const Texture>& texture, int reduction);
   // The pictures that have been given a place since the last call.
   std::vector<Arrival> TakeArrivals();
 
  private:
   static constexpr int kCell = 16, kColumns = kWidth / kCell, kRows = kHeight / kCell;
 
+  using Key = std::pair<const Texture*, int>;
   using Row = std::bitset<kColumns>;
   using Grid = std::array<Row, kRows>;  // a cell's bit is set while it is taken
 
@@ -47,17 +52,18 @@ class PictureAtlas {
   struct Entry {
     std::shared_ptr<const Texture> texture;
     std::optional<Cells> cells;
+    std::optional<Rect> uv;
     long lastDrawn = 0;
   };
 
-  std::optional<Cells> Allot(const Texture& texture);
+  std::optional<Cells> Allot(int width, int height);
   bool MakeRoom(Cells& cells);
   bool InUse(const Entry& entry) const { return entry.lastDrawn >= _frame - 1; }
 
   Grid _grid;
-  std::unordered_map<const Texture*, Entry> _entries;
-  std::vector<const Texture*> _homeless;
-  std::vector<Arrival> _arrivals;
+  std::map<Key, Entry> _entries;
+  std::vector<Key> _homeless;
+  std::map<Key, Arrival> _arrivals;
   long _frame = 0;
 };
 

@@ -44,14 +44,6 @@ constexpr const char* kFlat = "void main() { pixel = color; }";
 
 constexpr const char* kTextured = "void main() { pixel = texture(picture, uv) * color; }";
 
-// Four samples keep the lines of a much reduced picture whole, without the memory that mipmaps would take.
-constexpr const char* kReduced = R"(
-void main() {
-  vec2 x = dFdx(uv) * 0.22, y = dFdy(uv) * 0.22;
-  pixel = (texture(picture, uv - x - y) + texture(picture, uv + x - y) +
-           texture(picture, uv - x + y) + texture(picture, uv + x + y)) * 0.25 * color;
-})";
-
 constexpr const char* kGrey = R"(
 void main() {
   vec4 tinted = texture(picture, uv) * color;
@@ -82,7 +74,7 @@ void main() {
 })";
 
 // In the order of DrawList::Shader.
-constexpr const char* kFragments[] = {kFlat, kTextured, kReduced, kGrey, kOutline};
+constexpr const char* kFragments[] = {kFlat, kTextured, kGrey, kOutline};
 
 void Attach(GLuint program, GLenum stage, const char* head, const char* body) {
   const char* const source[] = {"#version 300 es\n", head, body};

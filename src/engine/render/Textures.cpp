@@ -75,10 +75,12 @@ Textures::~Textures() {
 }
 
 void Textures::Upload(PictureAtlas& atlas) {
-  for (const auto& [texture, left, top] : atlas.TakeArrivals()) {
+  for (const auto& [texture, width, height, left, top] : atlas.TakeArrivals()) {
     if (_pictures == 0) _pictures = NewTexture(_layout, PictureAtlas::kWidth, PictureAtlas::kHeight, nullptr);
     glBindTexture(GL_TEXTURE_2D, _pictures);
-    Stamp(Unpacked(*texture), left, top, _layout);
+    Picture picture = Unpacked(*texture);
+    if (width != picture.width || height != picture.height) picture = picture.Reduced(width, height);
+    Stamp(picture, left, top, _layout);
   }
 }
 

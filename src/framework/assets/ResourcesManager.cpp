@@ -21,6 +21,8 @@ constexpr char kPlatformFolder[] = "/CDN/PC/";
 
 // The part of the loading bar, counted in jobs, that is kept for the scene and the game's start.
 constexpr int kSharesAfterQueue = 6;
+// A job takes far less than a frame. A count rather than a time budget keeps every start the same.
+constexpr int kJobsPerFrame = 8;
 
 Routine Finished(Pending operation) {
   while (!operation->done) co_await NextFrame();
@@ -138,8 +140,8 @@ void ResourcesManager::RunPreloads(Owner& owner, Progress progress, Action compl
 Routine ResourcesManager::RunLoadQueue(Progress progress, Action complete) {
   const float total = static_cast<float>(_loadQueue.size() + kSharesAfterQueue);
   progress(0, Const::Tip_LoadingConfig);
-  while (!_loadQueue.empty()) {
-    co_await NextFrame();
+  for (int started = 0; !_loadQueue.empty(); ++started) {
+    if (started % kJobsPerFrame == 0) co_await NextFrame();
     const LoadJob job = std::move(_loadQueue.front());
     _loadQueue.pop_front();
     if (const AssetHandle asset = TryLoad(job.location)) {

@@ -173,6 +173,13 @@ TEST_F(RendererTest, DrawsMorePicturesThanTheAtlasHoldsInTurnOrAtOnce) {
   expectShown({2});
 }
 
+TEST_F(RendererTest, AMuchReducedPictureKeepsTheWeightOfItsThinLines) {
+  auto& bytes = DefineSprite("Lines", kRed, kRed, 240)->pixels;
+  for (std::size_t red = 0; red < bytes.size(); red += 4 * 6) bytes[red] = 0;
+  Draw("<image sprite='Test/Lines' size='40'/>");
+  for (float x = -17; x < 18; ++x) EXPECT_NEAR(At(x, 0)[0], 255 * 5 / 6, 40) << x;
+}
+
 TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {
   const std::string file = folder / "cut";
   Files::Write(file, "not a picture");
