@@ -21,6 +21,13 @@ struct Census {
   double heap = HeapMiB();
 };
 
+using Names = std::map<std::string, int>;
+
+void CountNames(const Node& node, Names& names, int each) {
+  names[node.Path()] += each;
+  for (const Node* child : node.Children()) CountNames(*child, names, each);
+}
+
 void PlayPeriod(Harness& game) {
   FullShop::Restock();
   StockSteps::OpenRestock(game);
@@ -47,6 +54,8 @@ void MeasureEndurance(const Setting& setting) {
   game.WaitForStart();
   for (int period = 0; period < kWarmUpPeriods; ++period) PlayPeriod(game);
 
+  Names grown;
+  CountNames(Stage::Root(), grown, -1);
   const Census before;
   const double started = WallTime();
   const auto firstFrame = Clock::Frame();
@@ -58,6 +67,10 @@ void MeasureEndurance(const Setting& setting) {
   AtMost(Format("growth in nodes (from {0})", before.nodes), after.nodes - before.nodes, 0);
   AtMost(Format("growth in listeners (from {0})", before.listeners), after.listeners - before.listeners, 0);
   AtMost(Format("growth of the heap (from {0:f1} MiB)", before.heap), after.heap - before.heap, kHeapNoiseMiB, "MiB");
+  CountNames(Stage::Root(), grown, 1);
+  for (const auto& [path, count] : grown) {
+    if (count != 0) fmt::print("    {:+} {}\n", count, path);
+  }
 }
 
 }  // namespace market::bench

@@ -40,7 +40,8 @@ struct WindowedGame {
   }
 
   void Draw() {
-    renderer.Draw();
+    renderer.Prepare();
+    renderer.Submit();
     window.Present();
   }
   void Frame() {
@@ -93,7 +94,7 @@ void MeasureScene(WindowedGame& shown, const Setting& setting, const std::string
 
 struct FirstShow {
   std::string panel;
-  double wall = 0, process = 0;  // of its slowest frame
+  double wall = 0, thread = 0;  // of its slowest frame
 };
 
 // In a game that has just started, so that nothing of the panel is in any cache.
@@ -105,11 +106,11 @@ std::optional<FirstShow> ShowFirst(const Setting& setting, const std::string& pa
 
   FirstShow show{panel};
   for (int frame = 0; frame < 30; ++frame) {
-    const double wallBefore = WallTime(), processBefore = ProcessTime();
+    const double wallBefore = WallTime(), threadBefore = ThreadTime();
     if (frame == 0) shown.game.ShowPanel(panel);
     shown.Frame();
     show.wall = std::max(show.wall, WallTime() - wallBefore);
-    show.process = std::max(show.process, ProcessTime() - processBefore);
+    show.thread = std::max(show.thread, ThreadTime() - threadBefore);
   }
   if (!setting.shotsFolder.empty()) shown.renderer.SavePng(setting.shotsFolder + "/" + panel + ".png");
   return show;
@@ -166,10 +167,10 @@ void MeasureScenes(const Setting& setting) {
 }
 
 void MeasurePanels(const Setting& setting) {
-  Heading("The slowest frame of each panel's first show, drawing included (and that of processor time, all threads)");
+  Heading("The slowest frame of each panel's first show, drawing included (and the main thread's processor time)");
   for (const std::string& panel : PanelRegistry::Names()) {
     if (const auto show = ShowFirst(setting, panel)) {
-      AtMost(fmt::format("{:<30}({:.0f} ms)", panel, show->process * 1000), show->wall * 1000, 33, "ms");
+      AtMost(fmt::format("{:<30}({:.0f} ms)", panel, show->thread * 1000), show->wall * 1000, 33, "ms");
     }
   }
 }

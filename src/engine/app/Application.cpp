@@ -16,7 +16,8 @@ constexpr std::string_view kWindowIcon = "Assets/Arts/Sprites/App/Icon";
 
 // A longer stall is not made up for, so that nothing leaps ahead.
 constexpr double kLongestFrame = 1.0 / 3;
-constexpr int kMinimisedFrameRate = 10;
+// While there is nothing new to see the game goes on in longer steps, from which any event wakes it at once.
+constexpr double kRestAfter = 1.5, kRestingStep = 0.1;
 
 template <class T>
 std::shared_ptr<const T> BuiltIn(std::string_view location) {
@@ -77,20 +78,24 @@ void Application::RunInWindow() {
   _device.SetDisplaySize(_stage.WindowSize());
   Boot();
 
+  double quiet = 0;
   for (auto last = Steady::now(), due = last; !_device.QuitRequested();) {
-    const WindowEvents events = window.Pump();
+    const WindowEvents events = window.Pump(quiet > kRestAfter ? kRestingStep - Span(Steady::now() - last).count() : 0);
     if (events.closed) break;
     if (events.focused) SetFocus(*events.focused);
     _device.SetDisplaySize(_stage.WindowSize());
 
     const auto now = Steady::now();
-    Frame(std::min(Span(now - std::exchange(last, now)).count(), kLongestFrame));
-    if (!window.Minimised() && (_stage.TakeChanged() || events.exposed)) {
-      renderer.Draw();
+    const double elapsed = Span(now - std::exchange(last, now)).count();
+    Frame(std::min(elapsed, kLongestFrame));
+    const bool changed = !window.Minimised() && (_stage.TakeChanged() || events.exposed) && renderer.Prepare();
+    if (changed || (events.exposed && !window.Minimised())) {
+      renderer.Submit();
       window.Present();
     }
+    quiet = changed || events.any ? 0 : quiet + elapsed;
 
-    const Span interval(1.0 / (window.Minimised() ? kMinimisedFrameRate : _frameRate));
+    const Span interval(1.0 / _frameRate);
     due = std::max(due + std::chrono::duration_cast<Steady::duration>(interval), Steady::now());
     std::this_thread::sleep_until(due);
   }

@@ -136,6 +136,7 @@ WindowEvents Window::Pump(double waitSeconds) {
   SDL_Event event;
   const int milliseconds = static_cast<int>(std::ceil(std::max(waitSeconds, 0.0) * 1000));
   for (bool more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
+    events.any = true;
     Handle(event, events);
   }
   return events;

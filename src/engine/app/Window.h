@@ -15,6 +15,7 @@ class Sprite;
 
 // What one Pump found, besides input.
 struct WindowEvents {
+  bool any = false;  // input counts here too
   bool closed = false;
   bool exposed = false;         // the picture has to be drawn again although nothing on the stage has changed
   std::optional<bool> focused;  // set when the focus came or went

@@ -91,7 +91,15 @@ struct Polygon {
 };
 
 // Clipping here rather than with a scissor lets the rows of a list share their draw calls with all around them.
-void AddClipped(std::vector<Point>& points, Polygon polygon, const Rect& clip) {
+void AddClipped(std::vector<Point>& points, const Point& a, const Point& b, const Point& c, const Rect& clip) {
+  const Rect around = Rect{a.position, a.position}.Union({b.position, b.position}).Union({c.position, c.position});
+  if (!Overlap(around, clip)) return;
+  if (Encloses(clip, around)) {
+    points.insert(points.end(), {a, b, c});
+    return;
+  }
+
+  Polygon polygon{{a, b, c}, 3};
   polygon.Cut([&](Vec2 p) { return p.x - clip.min.x; });
   polygon.Cut([&](Vec2 p) { return clip.max.x - p.x; });
   polygon.Cut([&](Vec2 p) { return p.y - clip.min.y; });
@@ -101,7 +109,7 @@ void AddClipped(std::vector<Point>& points, Polygon polygon, const Rect& clip) {
   }
 }
 
-// An upright rectangle, given by two opposite corners, stays one. A software rasteriser fills those much faster.
+// An upright rectangle, given by two opposite corners, stays one.
 void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& to, const Rect& clip) {
   const Rect kept = Rect{from.position, from.position}.Union({to.position, to.position}).Intersection(clip);
   if (kept.Empty()) return;
@@ -133,16 +141,18 @@ int GlyphGeneration() { return Fonts::Exists() ? Fonts::Get().Atlas().Generation
 
 }  // namespace
 
-void DrawList::Build() {
+void DrawList::Build(Extent extent) {
   Stage::Get().FlushLayout();
   _atlas.BeginFrame();
   const int generation = GlyphGeneration();
   Collect();
   // A glyph atlas that was emptied on the way has taken the glyphs of the earlier texts with it.
   if (GlyphGeneration() != generation) Collect();
-}
 
-void DrawList::Collect() {
+  _damage.BeginFrame(Stage::Get().WindowSize());
+  for (const Item& item : _items) NoteLook(item);
+  _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
+
   for (Batch& batch : _batches) {
     batch.material = {};
     batch.points.clear();
@@ -150,6 +160,11 @@ void DrawList::Collect() {
     batch.areas.clear();
   }
   _batchCount = 0;
+  if (_regions.empty()) return;
+  for (const Item& item : _items) Contained([&] { Add(item); });
+}
+
+void DrawList::Collect() {
   _items.clear();
   _covers.clear();
   _parts.clear();
@@ -170,9 +185,7 @@ void DrawList::Collect() {
       FindVisibleParts(*item);
     });
   }
-  for (const Item& item : _items) {
-    if (item.partCount > 0) Contained([&] { Add(item); });
-  }
+  std::erase_if(_items, [](const Item& item) { return item.partCount == 0; });
 }
 
 void DrawList::Prepare(Item& item) {
@@ -213,6 +226,27 @@ void DrawList::FindVisibleParts(Item& item) {
   if (Area(cover) >= kLargeArea) _covers.push_back(cover);
 }
 
+void DrawList::NoteLook(const Item& item) {
+  const Mesh& mesh = *item.mesh;
+  Fingerprint look;
+  look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get());
+  look.Add(std::span(mesh.vertices));
+  look.Add(std::span(mesh.halos));
+  look.Add(std::span(mesh.outline));
+  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
+}
+
+// Where the item both shows and has to be drawn again.
+void DrawList::FindClips(const Item& item) {
+  _clips.clear();
+  for (const Rect& region : _regions) {
+    if (!Overlap(region, item.area)) continue;
+    for (const Rect& part : PartsOf(item)) {
+      if (Overlap(part, region)) _clips.push_back(part.Intersection(region));
+    }
+  }
+}
+
 void DrawList::Add(const Item& item) {
   const Mesh& mesh = *item.mesh;
   const Affine& toWindow = item.toWindow;
@@ -224,6 +258,8 @@ void DrawList::Add(const Item& item) {
     if (!place) material.own = mesh.texture;
     onTexture = place.value_or(onTexture);
   }
+  FindClips(item);
+  if (_clips.empty()) return;
 
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
@@ -245,15 +281,13 @@ void DrawList::Add(const Item& item) {
 
   Batch& batch = BatchFor(material, item.area);
   const bool upright = IsUpright(toWindow) && material.shader != Shader::Outline;
-  for (const Rect& clip : std::span(_parts).subspan(item.firstPart, item.partCount)) {
+  for (const Rect& clip : _clips) {
     const bool whole = Encloses(clip, toWindow * mesh.bounds);
     const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
       if (whole) {
-        batch.points.push_back(_points[a]);
-        batch.points.push_back(_points[b]);
-        batch.points.push_back(_points[c]);
+        batch.points.insert(batch.points.end(), {_points[a], _points[b], _points[c]});
       } else {
-        AddClipped(batch.points, {{_points[a], _points[b], _points[c]}, 3}, clip);
+        AddClipped(batch.points, _points[a], _points[b], _points[c], clip);
       }
       if (material.shader == Shader::Outline) {
         const auto& [box, color, reach] = mesh.outline.at(a);
@@ -279,8 +313,6 @@ void DrawList::Add(const Item& item) {
         addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
       }
     }
-    // A software rasteriser looks for rectangles in pairs of triangles, so an odd one gets an empty partner.
-    if (batch.outlines.empty() && batch.points.size() % 6 != 0) batch.points.resize(batch.points.size() + 3, batch.points.back());
   }
 }
 

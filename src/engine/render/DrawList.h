@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PictureAtlas.h"
 
@@ -52,8 +53,12 @@ class DrawList {
     Rect bounds;
   };
 
-  // Lays out and meshes what is dirty, then lists the stage anew.
-  void Build();
+  enum class Extent { Everything, Changes };
+
+  // Lays out and meshes what is dirty, then lists the stage anew, or only where it differs from the last time.
+  void Build(Extent extent = Extent::Everything);
+  // The parts of the window that the batches cover.
+  const std::vector<Rect>& Regions() const { return _regions; }
   // One draw call each, in drawing order.
   std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
   // Where the batches expect their pictures.
@@ -76,14 +81,19 @@ class DrawList {
   void Collect();
   void Prepare(Item& item);
   void FindVisibleParts(Item& item);
+  std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }
+  void NoteLook(const Item& item);
+  void FindClips(const Item& item);
   void Add(const Item& item);
   Batch& BatchFor(const Material& material, const Rect& area);
 
   PictureAtlas _atlas;
+  Damage _damage;
+  std::vector<Rect> _regions;
   std::vector<Batch> _batches;  // those past the count keep their memory for later frames
   std::size_t _batchCount = 0;
   std::vector<Item> _items;
-  std::vector<Rect> _covers, _parts;
+  std::vector<Rect> _covers, _parts, _clips;
   std::vector<Point> _points;
 };
 

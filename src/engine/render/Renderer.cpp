@@ -29,48 +29,78 @@ class Stream {
   Shaders::Channel _channel;
 };
 
-// Takes the window's place as the target of drawing, for as long as it exists.
-class OffscreenTarget {
+}  // namespace
+
+// A window forgets its picture once it has shown it. This keeps it, so that only the changes need to be drawn.
+class Renderer::Canvas {
  public:
-  OffscreenTarget(int width, int height) {
+  explicit Canvas(Vec2 size) : size(size), width(static_cast<int>(size.x)), height(static_cast<int>(size.y)) {
     glGenRenderbuffers(1, &_pixels);
     glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glGenFramebuffers(1, &_frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    Delete();
+    throw std::runtime_error(Format("cannot draw a picture of {0}x{1} pixels", width, height));
   }
-  OffscreenTarget(const OffscreenTarget&) = delete;
-  ~OffscreenTarget() {
+  Canvas(const Canvas&) = delete;
+  ~Canvas() { Delete(); }
+
+  void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame); }
+  void CopyToWindow() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  const Vec2 size;
+  const int width, height;
+
+ private:
+  void Delete() {
     glDeleteFramebuffers(1, &_frame);
     glDeleteRenderbuffers(1, &_pixels);
   }
 
-  bool Usable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-
- private:
   GLuint _frame = 0, _pixels = 0;
 };
 
-}  // namespace
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
 
 int Renderer::Draw() {
-  Prepare();
+  _list.Build();
   return Submit();
 }
 
+bool Renderer::Prepare() {
+  _list.Build(DrawList::Extent::Changes);
+  return !_list.Regions().empty();
+}
+
 int Renderer::Submit() {
+  const Vec2 size = Stage::Get().WindowSize();
+  if (!_canvas || _canvas->size != size) _canvas = std::make_unique<Canvas>(size);
   _textures.Upload(_list.Atlas());
 
-  const Vec2 size = Stage::Get().WindowSize();
-  glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+  _canvas->Bind();
+  glViewport(0, 0, _canvas->width, _canvas->height);
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& region : _list.Regions()) {
+    glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
+              static_cast<int>(region.Height()));
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const DrawList::Batch& batch : _list.Batches()) Submit(batch);
+  _canvas->CopyToWindow();
   _textures.EndFrame();
   return static_cast<int>(_list.Batches().size());
 }
@@ -90,15 +120,16 @@ void Renderer::Submit(const DrawList::Batch& batch) {
 }
 
 Picture Renderer::Capture() {
-  const Vec2 size = Stage::Get().WindowSize();
-  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-  const OffscreenTarget target(width, height);
-  if (!target.Usable()) throw std::runtime_error(Format("cannot draw a picture of {0}x{1} pixels", width, height));
-
   // Texts take on a new scale in the second frame that they see it.
-  Prepare();
+  _list.Build();
   Draw();
+  return LastFrame();
+}
 
+Picture Renderer::LastFrame() const {
+  if (!_canvas) return {};
+  const int width = _canvas->width, height = _canvas->height;
+  _canvas->Bind();
   Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };

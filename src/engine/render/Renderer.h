@@ -1,6 +1,7 @@
 // Draws the stage with OpenGL ES 3. It is made after the Window, whose context it uses, and destroyed before it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -12,23 +13,32 @@ namespace market {
 
 class Renderer {
  public:
-  // Draws one frame for Window::Present to show. Answers the number of draw calls.
+  Renderer();
+  ~Renderer();
+
+  // Draws all of one frame for Window::Present to show. Answers the number of draw calls.
   int Draw();
-  // The two halves of Draw: layout and meshing, then all that GL does.
-  void Prepare() { _list.Build(); }
+  // The same in two halves, and only for what has changed. The first, layout and meshing, answers whether anything has;
+  // if so, the second must follow.
+  bool Prepare();
   int Submit();
 
-  // Draws off screen, at the stage's window size.
+  // Draws everything, at the stage's window size.
   Picture Capture();
+  // What was drawn last.
+  Picture LastFrame() const;
   // Captures into a file, and answers the number of draw calls. Throws, naming the file.
   int SavePng(const std::string& file);
 
  private:
+  class Canvas;
+
   void Submit(const DrawList::Batch& batch);
 
   Shaders _shaders;
   Textures _textures;
   DrawList _list;
+  std::unique_ptr<Canvas> _canvas;
 };
 
 }  // namespace market

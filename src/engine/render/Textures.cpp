@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <bit>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,14 +11,6 @@
 namespace market {
 namespace {
 
-constexpr GLenum kBgra = 0x80E1;
-
-// Mesa's software rasteriser has a much faster path for textures that are laid out as the window is.
-GLenum BestLayout() {
-  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? kBgra : GL_RGBA;
-}
-
 Picture Unpacked(const Texture& texture) {
   Picture picture{texture.width, texture.height};
   if (!Contained([&] { picture = Picture::Of(texture); })) picture.pixels.resize(picture.width * picture.height);
@@ -28,25 +18,20 @@ Picture Unpacked(const Texture& texture) {
 }
 
 // Puts the picture, with its edges repeated around it, on the bound texture. Strips are small enough to stay in cache.
-void Stamp(const Picture& picture, int left, int top, GLenum layout) {
+void Stamp(const Picture& picture, int left, int top) {
   constexpr int kBorder = PictureAtlas::kBorder, kStripRows = 32;
   const int width = picture.width + 2 * kBorder, height = picture.height + 2 * kBorder;
-  std::vector<std::uint32_t> strip(width * kStripRows);
-  const auto arranged = [swap = layout == kBgra](Picture::Pixel pixel) {
-    const auto bits = std::bit_cast<std::uint32_t>(pixel);
-    constexpr auto kRedAndBlue = std::bit_cast<std::uint32_t>(Picture::Pixel{255, 0, 255, 0});
-    return swap ? std::rotl(bits & kRedAndBlue, 16) | (bits & ~kRedAndBlue) : bits;
-  };
+  std::vector<Picture::Pixel> strip(width * kStripRows);
   for (int first = 0; first < height; first += kStripRows) {
     const int rows = std::min(kStripRows, height - first);
-    std::uint32_t* to = strip.data();
+    Picture::Pixel* to = strip.data();
     for (int y = first; y < first + rows; ++y) {
       const Picture::Pixel* const from = &picture.At(0, std::clamp(y - kBorder, 0, picture.height - 1));
-      to = std::fill_n(to, kBorder, arranged(from[0]));
-      to = std::transform(from, from + picture.width, to, arranged);
+      to = std::fill_n(to, kBorder, from[0]);
+      to = std::copy_n(from, picture.width, to);
       to = std::fill_n(to, kBorder, to[-1]);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top + first, width, rows, layout, GL_UNSIGNED_BYTE, strip.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top + first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
   }
 }
 
@@ -64,7 +49,7 @@ GLuint NewTexture(GLint format, int width, int height, const void* pixels) {
 
 }  // namespace
 
-Textures::Textures() : _layout(BestLayout()) {
+Textures::Textures() {
   const Picture::Pixel white{255, 255, 255, 255};
   _white = NewTexture(GL_RGBA, 1, 1, &white);
 }
@@ -76,11 +61,12 @@ Textures::~Textures() {
 
 void Textures::Upload(PictureAtlas& atlas) {
   for (const auto& [texture, width, height, left, top] : atlas.TakeArrivals()) {
-    if (_pictures == 0) _pictures = NewTexture(_layout, PictureAtlas::kWidth, PictureAtlas::kHeight, nullptr);
+    // Not BGRA, with which Mesa 22 takes a short cut in software that gets tinted pictures wrong.
+    if (_pictures == 0) _pictures = NewTexture(GL_RGBA, PictureAtlas::kWidth, PictureAtlas::kHeight, nullptr);
     glBindTexture(GL_TEXTURE_2D, _pictures);
     Picture picture = Unpacked(*texture);
     if (width != picture.width || height != picture.height) picture = picture.Reduced(width, height);
-    Stamp(picture, left, top, _layout);
+    Stamp(picture, left, top);
   }
 }
 

@@ -29,7 +29,6 @@ class Textures {
   void BindOwn(const std::shared_ptr<const Texture>& texture);
   void BindGlyphs();
 
-  unsigned _layout;  // the order of the channels in the picture atlas
   unsigned _white = 0, _pictures = 0, _glyphs = 0;
   std::map<std::shared_ptr<const Texture>, Own> _own;
 };

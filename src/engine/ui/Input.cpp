@@ -32,6 +32,24 @@ bool PassesFilters(const Node* node, Vec2 position) {
   return true;
 }
 
+bool IsHit(const Node& node, const Placement& at, Vec2 position) {
+  return node.Hittable() && at.clip.Contains(position) &&
+         node.LocalRect().Grown(node.HitPadding()).Contains(at.toCanvas.Inverse() * position) &&
+         PassesFilters(&node, position);
+}
+
+// Searches from the front, so that a page spares the walk through all that lies behind it.
+Node* Foremost(Node& top, const Placement& outer, Vec2 position) {
+  Node* found = nullptr;
+  WalkVisible<Walk::Hits>(top, outer, [&](Node& node, const Placement& at) {
+    if (!at.clip.Contains(position)) return false;
+    for (int i = node.ChildCount(); !found && i-- > 0;) found = Foremost(node.Child(i), at, position);
+    if (!found && IsHit(node, at, position)) found = &node;
+    return false;
+  });
+  return found;
+}
+
 template <class T>
 bool Holds(const std::vector<T>& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
@@ -43,18 +61,14 @@ std::vector<Node*> Input::HitAll(Vec2 position) {
   Stage::Get().FlushLayout();
   std::vector<Node*> hits;
   WalkVisible<Walk::Hits>(Stage::Root(), [&](Node& node, const Placement& at) {
-    if (node.Hittable() && at.clip.Contains(position) &&
-        node.LocalRect().Grown(node.HitPadding()).Contains(at.toCanvas.Inverse() * position) &&
-        PassesFilters(&node, position)) {
-      hits.insert(hits.begin(), &node);
-    }
+    if (IsHit(node, at, position)) hits.insert(hits.begin(), &node);
   });
   return hits;
 }
 
 Node* Input::HitTest(Vec2 position) {
-  const auto hits = HitAll(position);
-  return hits.empty() ? nullptr : hits.front();
+  Stage::Get().FlushLayout();
+  return Foremost(Stage::Root(), {.clip = Stage::Root().LocalRect()}, position);
 }
 
 Node* Input::PressTarget(Vec2 position) { return NearestWith<PressHandler>(HitTest(position)); }

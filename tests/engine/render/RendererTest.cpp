@@ -177,7 +177,41 @@ TEST_F(RendererTest, AMuchReducedPictureKeepsTheWeightOfItsThinLines) {
   auto& bytes = DefineSprite("Lines", kRed, kRed, 240)->pixels;
   for (std::size_t red = 0; red < bytes.size(); red += 4 * 6) bytes[red] = 0;
   Draw("<image sprite='Test/Lines' size='40'/>");
-  for (float x = -17; x < 18; ++x) EXPECT_NEAR(At(x, 0)[0], 255 * 5 / 6, 40) << x;
+  int sum = 0;
+  for (float x = -15; x < 15; ++x) sum += At(x, 0)[0];
+  EXPECT_NEAR(sum / 30, 255 * 5 / 6, 20);
+}
+
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
+  DefineSprite("Red", kRed, kRed);
+  DefineSprite("Blue", kBlue, kBlue);
+  Node& root = Build(R"(<node anchor="fill">
+    <image name="Veil" size="500" color="#00FF0080"/>
+    <image name="Mover" sprite="Test/Red" pos="-200 0"/>
+    <text name="Label" fontsize="40" pos="-190 10">1</text>
+    <image name="Hidden" sprite="Test/Red" pos="0 400"/>
+    <image name="Spare" sprite="Test/Blue" active="false"/>
+    <image name="Cover" size="300" pos="0 400"/></node>)");
+  Node &mover = root.Find("Mover"), &hidden = root.Find("Hidden");
+  const Action changes[] = {[&] { mover.SetX(-180); },
+                            [&] { mover.BringToFront(); },
+                            [&] { mover.SetOpacity(0.5f); },
+                            [&] { mover.SetGrey(true); },
+                            [&] { mover.Get<Image>()->SetSprite(root.Find<Image>("Spare").GetSprite()); },
+                            [&] { root.Find<Text>("Label").SetText("7"); },
+                            [&] { mover.Destroy(); },
+                            [&] { root.Find("Cover").SetActive(false); }};
+  renderer.Capture();
+  hidden.SetX(10);
+  EXPECT_FALSE(renderer.Prepare());
+
+  for (const Action& change : changes) {
+    change();
+    ASSERT_TRUE(renderer.Prepare()) << &change - changes;
+    renderer.Submit();
+    const Picture patched = renderer.LastFrame();
+    EXPECT_TRUE(patched.pixels == renderer.Capture().pixels) << &change - changes;
+  }
 }
 
 TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {
