@@ -15,9 +15,10 @@ using namespace GuideIds;
 
 namespace {
 
-constexpr float kPatience = 1.5f;                            // longer than any screen takes to bring a widget in
-constexpr Vec2 kHandReach{130, 150};                         // from the fingertip, to the right and down
-constexpr float kHandShift = 0.28f, kLongestHandShift = 34;  // a share of the target's size, and canvas units
+constexpr float kPatience = 1.5f;     // longer than any screen takes to bring a widget in
+constexpr Vec2 kHandReach{130, 150};  // from the fingertip, to the right and down
+constexpr float kKeySize = 80;        // a target this small has neighbours that the hand must not seem to mean
+constexpr float kHandShift = 0.3f, kLongestHandShift = 24;
 constexpr float kHintGap = 28;
 constexpr float kHintMargin = 16;
 
@@ -103,7 +104,7 @@ void GuideHighLight::PlaceHand(const Rect& target) {
   const Vec2 middle = target.Center();
   const Vec2 mirror{middle.x + kHandReach.x > screen.max.x ? -1.0f : 1.0f,
                     middle.y - kHandReach.y < screen.min.y ? -1.0f : 1.0f};
-  const auto shift = [](float size) { return std::min(size * kHandShift, kLongestHandShift); };
+  const auto shift = [](float size) { return std::clamp((size - kKeySize) * kHandShift, 0.0f, kLongestHandShift); };
   _hand->SetCanvasPosition(middle + Vec2{mirror.x * shift(target.Size().x), -mirror.y * shift(target.Size().y)});
   _hand->SetScale(mirror);
   _glowCircle->SetCanvasPosition(middle);
