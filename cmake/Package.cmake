@@ -9,7 +9,7 @@ find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 sources_in(packer_sources tools/pack)
 add_executable(supermarket-pack tools/pack/main.cpp ${packer_sources}
   src/engine/assets/Files.cpp src/engine/assets/Manifest.cpp src/engine/core/Strings.cpp)
-set_property(SOURCE tools/pack/Sounds.cpp PROPERTY COMPILE_DEFINITIONS MARKET_SOUND_FONT="${SOUND_FONT}")
+target_compile_definitions(supermarket-pack PRIVATE MARKET_SOUND_FONT="${SOUND_FONT}")
 target_include_directories(supermarket-pack PRIVATE src tools)
 target_link_libraries(supermarket-pack PRIVATE
   fmt::fmt nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::zstd PNG::PNG pugixml::pugixml Threads::Threads)

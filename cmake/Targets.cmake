@@ -1,21 +1,49 @@
 # The three kinds of target: layers, programs and test suites.
 
+# Most of a file's compile time goes into the headers and templates that its neighbours use too, so the files of a folder
+# are compiled a few at a time. Their private names must therefore differ. CMake's own unity build would write absolute
+# paths, which no other checkout could find in the compiler cache.
+set(FILES_PER_UNIT 5 CACHE STRING "How many source files of one folder are compiled together")
+
+function(units_of_folder result folder)
+  file(GLOB files RELATIVE ${CMAKE_SOURCE_DIR} ${folder}/*.cpp)
+  list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+  list(LENGTH files count)
+  math(EXPR parts "(${count} + ${FILES_PER_UNIT} - 1) / ${FILES_PER_UNIT}")
+  foreach(part RANGE 1 ${parts})
+    math(EXPR first "(${part} - 1) * ${count} / ${parts}")
+    math(EXPR length "${part} * ${count} / ${parts} - ${first}")
+    list(SUBLIST files ${first} ${length} lines)
+    list(TRANSFORM lines REPLACE "^[a-z]+/(.*)" "#include \"\\1\"\n")
+    string(JOIN "" text ${lines})
+    string(REPLACE / - name ${folder}-${part}.cpp)
+    file(CONFIGURE OUTPUT units/${name} CONTENT "${text}")
+    list(APPEND units ${CMAKE_BINARY_DIR}/units/${name})
+  endforeach()
+  set(${result} ${${result}} ${units} PARENT_SCOPE)
+endfunction()
+
 function(sources_in result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
-  list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${patterns})
+  list(FILTER folders EXCLUDE REGEX "/main\\.cpp$")
+  list(TRANSFORM folders REPLACE "/[^/]*$" "")
+  list(REMOVE_DUPLICATES folders)
+  set(found)
+  foreach(folder ${folders})
+    units_of_folder(found ${folder})
+  endforeach()
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 set(standard_headers <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string>
     <unordered_map> <vector> <fmt/format.h>)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 
 # Components register themselves and nothing refers to them, so a layer is always linked whole.
 function(add_layer name)
   cmake_parse_arguments(arg "" ABOVE FOLDERS ${ARGN})
   sources_in(sources ${arg_FOLDERS})
-  add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC src tools)
   target_link_libraries(${name} PUBLIC ${arg_ABOVE})
   target_precompile_headers(${name} PRIVATE ${standard_headers})
@@ -48,7 +76,7 @@ function(add_tests name)
   cmake_parse_arguments(arg "" LAYER FOLDERS ${ARGN})
   list(TRANSFORM arg_FOLDERS PREPEND tests/)
   sources_in(sources ${arg_FOLDERS} tests/support)
-  add_executable(${name} ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  add_executable(${name} ${sources})
   link_layer(${name} ${arg_LAYER})
   target_include_directories(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE GTest::gmock_main PkgConfig::httplib)

@@ -15,8 +15,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-Og -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=all")
 
-# GCC 12 reports -Wrestrict inside std::string's own operator+ when it optimises.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# GCC 12 reports -Wrestrict inside std::string's own operator+ when it optimises, and -Wsubobject-linkage for any
+# source file that is compiled through an include.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage
+  -ffp-contract=off)
 
 find_program(CCACHE ccache)
 if(CCACHE)

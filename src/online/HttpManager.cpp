@@ -27,7 +27,7 @@ Http::Callback OnBody(HttpManager::TextCallback callback) {
   };
 }
 
-LoginReq Player(const std::string& channel) { return {channel, Global::Instance().m_UserID, Config::GameId()}; }
+LoginReq Identity(const std::string& channel) { return {channel, Global::Instance().m_UserID, Config::GameId()}; }
 
 std::string ServerMessage(std::string_view text) {
   if (text.empty()) return Const::Tip_NetError;
@@ -97,10 +97,10 @@ void HttpManager::SendNext() {
 void HttpManager::Login(std::string channelId, Action callback) {
   _channelId = std::move(channelId);
   _loginCallback = std::move(callback);
-  HttpPost(Config::LoginUrl(), ToJson(Player(_channelId)), Guard(&HttpManager::OnLoginAnswer));
+  HttpPost(Config::LoginUrl(), ToJson(Identity(_channelId)), Guard(&HttpManager::OnLoginAnswer));
 }
 
-void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Player(_channelId)), OnHeartAnswer); }
+void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Identity(_channelId)), OnHeartAnswer); }
 
 void HttpManager::Auth(std::string id, std::string name) {
   const AuthReq request{Player(_channelId), std::move(id), std::move(name)};

@@ -22,7 +22,6 @@ constexpr char kInTheRed[] = "<color=#FF8226>{0}</color>";
 constexpr char kLevelLine[] = "Image_CustomerInfo/Text_GoodReputationLevel";
 constexpr char kExpandButton[] = "Image_CustomerInfo/Text_GoodReputationLevel/Button_OpenGoodReputationLevel";
 
-const PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
 std::string Yuan(double amount) { return Util::FormatNumber(amount, 2); }
 
 }  // namespace

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kSecondsPerLevel = 0.55f;
 
-const PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
-
 float ExpFraction(int exp, int level) {
   return Clamp01(static_cast<float>(exp) / static_cast<float>(Tables().Require<Level>(level).Level_Exp));
 }

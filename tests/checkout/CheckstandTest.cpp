@@ -32,7 +32,6 @@ class Checkstand : public GameTest {
     _moneyAtStart = Player().Money;
   }
 
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
   static std::vector<CustomerPtr>& Queue() { return CustomerManager::Instance().SettledList(); }
 
   static void Enqueue(CustomerPayType payType, const std::vector<double>& prices, double payment = -1) {

@@ -28,7 +28,6 @@ class BattleTest : public GameTest {
   void SetUp() override { Launch(); }
 
   static PKData& Battle() { return PKManager::Instance().Data(); }
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
 
   static bool Rings() {
     return std::ranges::any_of(MusicManager::Instance().PlayingSounds(), [](const AudioSource* sound) {

@@ -31,7 +31,6 @@ class PurchaseTest : public GameTest {
 
   static ShopManager& Shop() { return ShopManager::Instance(); }
   static CartManager& Cart() { return CartManager::Instance(); }
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
 };
 
 }  // namespace market

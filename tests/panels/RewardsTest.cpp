@@ -21,7 +21,6 @@ class RewardsTest : public GameTest {
  protected:
   void SetUp() override { Launch().Wait(1); }
 
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
   static OnlineData& Day(int day) { return *ActivityManager::Instance().GetOnlineData(day); }
 
   void OpenBy(std::string_view button) {

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kFirstCell[] = "Panel_Warehouse/*/Item_0/Cell_11";
+constexpr char kFirstTile[] = "Panel_Warehouse/*/Item_0/Cell_11";
 constexpr char kCellNames[] = "Panel_Warehouse/*/Item_0/*/Text_GoodName";
 constexpr char kToWarehouse[] = "Panel_WarehouseCart/*/Item_0/Button_Sub";
 constexpr char kToCart[] = "Panel_WarehouseCart/*/Item_0/Button_Add";
@@ -44,8 +44,8 @@ TEST_F(WarehouseScreensTest, ATapMovesOneBoxWhileTheCartHasRoom) {
   EXPECT_THAT(Texts("*/Text_Warehouse*Count"), ElementsAre("99+"));
   EXPECT_THAT(Overflowing(), IsEmpty());
 
-  game->Tap(kFirstCell);
-  game->Tap(kFirstCell);
+  game->Tap(kFirstTile);
+  game->Tap(kFirstTile);
   EXPECT_EQ(InCart(kDurian), 20);
   EXPECT_EQ(game->TextOf("*/Text_Warehouse1Count"), "99");
   EXPECT_EQ(Screen::All("*/FlyItem").size(), 1u);
@@ -56,7 +56,7 @@ TEST_F(WarehouseScreensTest, ATapMovesOneBoxWhileTheCartHasRoom) {
   game->Step();
   Tap("*/Button_Warehouse4");
   FillCart(kApple);
-  Tap(kFirstCell);
+  Tap(kFirstTile);
   EXPECT_TRUE(Told("推车容量不足"));
   EXPECT_THAT(Texts(kCellNames), ElementsAre("牛奶"));
 }

@@ -3,9 +3,9 @@
 namespace market::SettlementSteps {
 namespace {
 
-const std::string kContent = "Panel_GameSettle/Content/";
-const std::string kStatement = kContent + "CheckView/";
-const std::string kAllocation = kContent + "*UpgradeView/";
+const std::string kSettlement = "Panel_GameSettle/Content/";
+const std::string kStatement = kSettlement + "CheckView/";
+const std::string kAllocation = kSettlement + "*UpgradeView/";
 constexpr double kLongestReveal = 60, kPageFeed = 0.4, kBarRun = 0.6;
 
 int LevelBeside(const Seen& addButton) {
@@ -45,8 +45,8 @@ void ReachRanking(Harness& game, Bonus bonus) {
   ReadStatement(game);
   LeaveStatement(game, bonus);
   SpendPoints(game);
-  if (game.Sees(kContent + "GoodUnlockView")) {
-    game.Tap(kContent + "GoodUnlockView/Button_Continue");
+  if (game.Sees(kSettlement + "GoodUnlockView")) {
+    game.Tap(kSettlement + "GoodUnlockView/Button_Continue");
     game.Wait(kPageFeed);
   }
   SpendPoints(game);
@@ -60,7 +60,7 @@ void DismissPeriodCard(Harness& game) {
 
 void GetThrough(Harness& game, Bonus bonus) {
   ReachRanking(game, bonus);
-  game.Tap(kContent + "RankView/Button_Continue");
+  game.Tap(kSettlement + "RankView/Button_Continue");
   DismissPeriodCard(game);
 }
 

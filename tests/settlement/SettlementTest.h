@@ -20,7 +20,6 @@ class SettlementTest : public GameTest {
     Launch();
   }
 
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
   static std::string At(std::string_view path) { return Format("Panel_GameSettle/*{0}", path); }
 
   // As if the period had begun at that level.

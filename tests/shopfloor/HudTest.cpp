@@ -32,7 +32,6 @@ class HudTest : public GameTest {
   void SetUp() override { Launch().Wait(1); }
 
   static Panel_Main& Hud() { return *UI().GetPanel<Panel_Main>(); }
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
 
   static void Order(const Good& good, int boxes, float seconds) {
     const DeliveryPtr delivery = CartManager::Instance().CreateDeliveryGoods();
@@ -44,7 +43,8 @@ class HudTest : public GameTest {
 
   static void Queue(int customers) {
     const CustomerData customer{.State = CustomerState::BeSettle, .BuyList = {{GuideIds::kStarterGood, 5}}};
-    while (customers-- > 0) CustomerManager::Instance().SettledList().push_back(std::make_shared<CustomerData>(customer));
+    while (customers-- > 0)
+      CustomerManager::Instance().SettledList().push_back(std::make_shared<CustomerData>(customer));
     Raise(Events::UpdateCustomerCount);
   }
 

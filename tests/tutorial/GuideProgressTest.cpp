@@ -38,7 +38,6 @@ class GuideResume : public GameTest {
     Relaunch().Wait(0.5);
   }
 
-  static PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
   static int FreezerLevel() { return ShopManager::Instance().Data().FreezingLevel; }
   static bool AnyChain() { return Guides().IsInitialGuide || Guides().IsFirstGuide || Guides().IsSecondGuide; }
 };

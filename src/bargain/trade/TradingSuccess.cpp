@@ -13,7 +13,7 @@ namespace market {
 namespace {
 
 constexpr char kTotalText[] = "Image_TotalPrice/Text_TotalPrice";
-constexpr float kCountUpSeconds = 1.5f, kSwell = 1.2f, kSwellSeconds = 0.25f;
+constexpr float kCountUpSeconds = 1.5f, kTotalSwell = 1.2f, kTotalSwellSeconds = 0.25f;
 
 }  // namespace
 
@@ -65,8 +65,8 @@ void TradingSuccess::CountUp(double total) {
   const auto show = [this, total](float share) { SetText(kTotalText, Util::Round(total * share, 2)); };
   Animate(Sequence()
               .Append(Between(0, 1, kCountUpSeconds, show))
-              .Append(ScaleTo(Find(kTotalText), kSwell, kSwellSeconds))
-              .Append(ScaleTo(Find(kTotalText), 1, kSwellSeconds)));
+              .Append(ScaleTo(Find(kTotalText), kTotalSwell, kTotalSwellSeconds))
+              .Append(ScaleTo(Find(kTotalText), 1, kTotalSwellSeconds)));
 }
 
 }  // namespace market

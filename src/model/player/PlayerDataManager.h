@@ -50,4 +50,7 @@ class PlayerDataManager : public ModelManager<PlayerDataManager> {
   bool Spend(double value, double& periodTotal);
 };
 
+// The player's record, for brevity.
+inline PlayerData& Player() { return PlayerDataManager::Instance().Data(); }
+
 }  // namespace market

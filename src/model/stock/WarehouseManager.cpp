@@ -11,7 +11,7 @@ namespace market {
 namespace {
 
 constexpr Track kWarehouse{&SupermarketUpValue::Value_Warehouse, &SupermarketUpValueConsume::Consume_Warehouse};
-constexpr int kGuideGift = 30;
+constexpr int kWarehouseGuideGift = 30;
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void WarehouseManager::FinishDelivery(DeliveryPtr delivery) {
 void WarehouseManager::GuideCompleteAllDelivery() {
   if (!Data()) return;
   for (const DeliveryPtr& delivery : Data()->DeliveryList) delivery->CurrentTime = delivery->TotalTime;
-  PlayerDataManager::Instance().AddMoneyByActivity(kGuideGift);
+  PlayerDataManager::Instance().AddMoneyByActivity(kWarehouseGuideGift);
 }
 
 TrackInfo<> WarehouseManager::GetWarehouseInfo() const {

@@ -13,7 +13,7 @@ REGISTER_PANEL(Panel_AddMaxStamina);
 
 namespace {
 
-constexpr char kPlacement[] = "体力";
+constexpr char kStaminaPlacement[] = "体力";
 
 }  // namespace
 
@@ -23,12 +23,12 @@ void Panel_AddMaxStamina::Open(Action callback) {
 
 void Panel_AddMaxStamina::InitUI() {
   RewardDialog::InitUI();
-  Bind("Content/Button_AddByAd", [this] { WatchVideo(*this, kPlacement, [this] { Reward(); }); });
+  Bind("Content/Button_AddByAd", [this] { WatchVideo(*this, kStaminaPlacement, [this] { Reward(); }); });
 }
 
 void Panel_AddMaxStamina::OnShow() {
   RewardDialog::OnShow();
-  Raise(Events::ad_scene_show, kPlacement);
+  Raise(Events::ad_scene_show, kStaminaPlacement);
 }
 
 void Panel_AddMaxStamina::SetStamina(Action callback) {

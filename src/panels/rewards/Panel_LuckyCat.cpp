@@ -12,20 +12,20 @@ REGISTER_PANEL(Panel_LuckyCat);
 
 namespace {
 
-constexpr char kPlacement[] = "招财猫";
+constexpr char kCatPlacement[] = "招财猫";
 
 }  // namespace
 
 void Panel_LuckyCat::InitUI() {
   RewardDialog::InitUI();
-  Bind("Content/Button_GetByAd", [this] { WatchVideo(*this, kPlacement, [this] { Reward(); }); });
+  Bind("Content/Button_GetByAd", [this] { WatchVideo(*this, kCatPlacement, [this] { Reward(); }); });
 }
 
 void Panel_LuckyCat::OnShow() {
   RewardDialog::OnShow();
   _luckyCatMoney = PKManager::Instance().GetPKInfo().pk->LuckyCat;
   SetText("Content/Text_GetMoney", Util::FormatNumber(_luckyCatMoney, 2));
-  Raise(Events::ad_scene_show, kPlacement);
+  Raise(Events::ad_scene_show, kCatPlacement);
 }
 
 void Panel_LuckyCat::OnHide(Action callback) {

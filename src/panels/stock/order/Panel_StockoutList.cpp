@@ -16,7 +16,7 @@ REGISTER_PANEL(Panel_StockoutList);
 
 namespace {
 
-constexpr char kRows[] = "Content/LoopList_Goods";
+constexpr char kStockoutRows[] = "Content/LoopList_Goods";
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Panel_StockoutList::SelectBtn(int id) {
   Find<ButtonSelect>("Content/Button_Box").SetSelect(id == kBoxTab);
 
   const int count = static_cast<int>(CurrentList().rows.size());
-  LoopList& list = Find<LoopList>(kRows);
+  LoopList& list = Find<LoopList>(kStockoutRows);
   list.LocationTo(0);
   list.Fill<StockoutItem>(count, [this](StockoutItem& item, int index) {
     item.InitItem(index, CurrentList().rows[index]);
