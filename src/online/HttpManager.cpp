@@ -103,7 +103,7 @@ void HttpManager::Login(std::string channelId, Action callback) {
 void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Identity(_channelId)), OnHeartAnswer); }
 
 void HttpManager::Auth(std::string id, std::string name) {
-  const AuthReq request{Player(_channelId), std::move(id), std::move(name)};
+  const AuthReq request{Identity(_channelId), std::move(id), std::move(name)};
   HttpPost(Config::AuthUrl(), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
 }
 
