@@ -88,8 +88,13 @@ class Sheets::Definitions {
 
   std::string Resolve(const Sheet& sheet, pugi::xml_node user, const std::string& id) {
     if (sheet.ids.contains(id)) return Include(sheet, sheet.ids.at(id));
-    if (const auto home = _sheets._homes.find(id); home != _sheets._homes.end()) {
-      return Include(*home->second, home->second->ids.at(id));
+    if (const auto found = _sheets._homes.find(id); found != _sheets._homes.end()) {
+      const std::vector<const Sheet*>& homes = found->second;
+      if (homes.size() > 1) {
+        throw sheet.Fault(user, fmt::format("both {} and {} have the id \"{}\"", homes[0]->Source().string(),
+                                            homes[1]->Source().string(), id));
+      }
+      return Include(*homes[0], homes[0]->ids.at(id));
     }
     if (_generated.insert(id).second) {
       const auto gradient = GeneratedGradient(id);
@@ -110,11 +115,9 @@ Sheets::Sheets(Packer& packer) : _packer(packer) {
     packer.Attempt(source, [&] {
       Sheet& sheet = _sheets.emplace_back(source);
       ForEachElement(sheet.Root(), [&](pugi::xml_node element) {
-        if (const auto id = element.attribute("id")) {
-          sheet.ids[id.value()] = element;
-          _homes.emplace(id.value(), &sheet);
-        }
+        if (const auto id = element.attribute("id")) sheet.ids[id.value()] = element;
       });
+      for (const auto& [id, element] : sheet.ids) _homes[id].push_back(&sheet);
     });
   }
 }

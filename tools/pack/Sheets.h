@@ -36,7 +36,7 @@ class Sheets {
 
   Packer& _packer;
   std::list<Sheet> _sheets;
-  std::map<std::string, const Sheet*> _homes;  // the first sheet that has each id
+  std::map<std::string, std::vector<const Sheet*>> _homes;  // the sheets that have each id
 };
 
 }  // namespace market::pack

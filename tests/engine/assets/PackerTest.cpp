@@ -62,6 +62,17 @@ TEST_F(PackerTest, LooksForAnIdInTheOwnSheetThenInTheOthersThenAmongTheGradients
   EXPECT_FALSE(assets.Contains("Assets/Arts/Sprites/shared/NoSprite"));
 }
 
+TEST_F(PackerTest, RefusesToGuessBetweenTwoOtherSheets) {
+  const std::string user = R"(<symbol id="User" viewBox="0 0 8 8"><use href="#Cloud"/></symbol>)";
+  EXPECT_FALSE(folder.Pack({{"art/Day/day.svg", Sheet(Square("Cloud", "#FFF") + user)},
+                            {"art/Night/night.svg", Sheet(Square("Cloud", "#000"))},
+                            {"art/Story/story.svg", Sheet(user)}}));
+
+  for (const char* place : {"story.svg:1:", "day.svg", "night.svg"}) EXPECT_THAT(folder.Complaints(), HasSubstr(place));
+  EXPECT_FALSE(assets.Contains("Assets/Arts/Sprites/Story/User"));
+  EXPECT_TRUE(assets.Contains("Assets/Arts/Sprites/Day/User"));
+}
+
 TEST_F(PackerTest, FindsTheSolidPartAndScalesDownWhatIsTooLarge) {
   ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(Square("Huge", "red", 3000) + R"(
     <symbol id="Tee" viewBox="0 0 32 32" data-scale="1"><path d="M0 0H32V4H24V24H8V4H0Z"/></symbol>
