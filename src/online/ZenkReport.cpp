@@ -53,7 +53,8 @@ bool Accepted(const std::string& answer) {
 void Post(const std::vector<Json>& records, std::string label, std::string failure = "上传失败,") {
   const Json batch{{"gid", kChannel}, {"version", SDKManager::Instance().GetVersion()}, {"data", records}};
   const auto check = [label, failure](const std::string& answer) {
-    Accepted(answer) ? Log::Info("上传成功:{0}", label) : Log::Error("{0}{1}：{2}", failure, label, answer);
+    if (Accepted(answer)) return Log::Info("上传成功:{0}", label);
+    Log::Error("{0}{1}：{2}", failure, label, answer);
   };
   HttpManager::Instance().HttpPost(Config::ReportUrl(), batch.dump(-1, ' ', false, Json::error_handler_t::replace),
                                    check);

@@ -1,5 +1,6 @@
 #include "bargain/Panel_SaltedFish.h"
 #include "bargain/SaltFishManager.h"
+#include "engine/assets/Files.h"
 #include "engine/core/Clock.h"
 #include "framework/save/SavedRecords.h"
 #include "framework/util/Util.h"
@@ -308,6 +309,19 @@ TEST_F(BargainTest, InvitationsComeBackAcrossARelaunchAndByVideo) {
 }
 
 // ---- The rules
+
+TEST_F(BargainTest, WithoutASuppliedGoodNoInvitationIsSpent) {
+  const TempFolder tables;
+  Files::Write(tables / "Goods.json", R"([{"Id":10101,"Goods_Name":"苹果","Goods_Type1":1,"Goods_Type2":1,"Goods_Pos":1,
+      "Goods_Cost":4,"Goods_ChestNum":10,"Goods_Stacked":20,"Goods_Weights":1,"Goods_Supplier":0}])");
+  options.tablesFolder = tables.Path();
+  LaunchAtStall();
+  game->TapWhenReady(kStart);
+  game->Wait(0.5);
+  EXPECT_TRUE(game->SeesText("暂时没有可以出售的商品"));
+  EXPECT_EQ(Bargaining().Data().GameCount, Bargaining().TotalGameCount());
+  EXPECT_TRUE(game->CanTap(kStart));
+}
 
 TEST_F(BargainTest, TheChanceOfASaleFallsWithThePrice) {
   Launch();

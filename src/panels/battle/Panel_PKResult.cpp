@@ -27,7 +27,11 @@ void Panel_PKResult::SetPKResult(bool result, Action callback) {
   _callback = std::move(callback);
   SetShown("Content/Image_Success", result);
   SetShown("Content/Image_Fail", !result);
-  result ? ShowWin() : ShowLoss();
+  if (result) {
+    ShowWin();
+  } else {
+    ShowLoss();
+  }
 }
 
 void Panel_PKResult::ShowWin() {

@@ -73,7 +73,8 @@ TrackInfo<> Panel_UnlockCell::Info() const {
 }
 
 void Panel_UnlockCell::Upgrade() {
-  Frozen() ? ShopManager::Instance().UpgradeFreezing() : ShopManager::Instance().UpgradeRefrigerate();
+  if (Frozen()) return ShopManager::Instance().UpgradeFreezing();
+  ShopManager::Instance().UpgradeRefrigerate();
 }
 
 bool Panel_UnlockCell::Charge(float price) { return PlayerDataManager::Instance().CostMoneyByUpgrade(price); }

@@ -30,7 +30,6 @@ constexpr double kQuickTapSeconds = 0.5;
 
 constexpr int kGiftExp = 100;
 constexpr double kGiftMoney = 100000;
-constexpr int kLastRival = 10;
 
 void ShowPrivacyPolicy() {
   UI().ShowPanelInRes<Panel_Privacy>([](Panel_Privacy& panel) { panel.SetScene(false); });
@@ -79,7 +78,7 @@ void Setting::InitDeveloperPage() {
   };
   const Action addMoney = [] { PlayerDataManager::Instance().AddMoneyByActivity(kGiftMoney); };
   const Action meetLastRival = [] {
-    PKManager::Instance().Data().Id = kLastRival;
+    PKManager::Instance().Data().Id = PKManager::kRivalCount;
     PKManager::Instance().SaveData();
   };
   Bind("Image_Developer/ButtonList/Image_CloseDeveloper/Button_CloseDeveloper", ForGameMaster(leaveDeveloperMode));

@@ -18,12 +18,9 @@ class TrackPage : public PhonePage {
 
   void Show() override { UpdateItems(); }
 
- protected:
-  Item& ItemOf(int id) const { return *_items.at(id - 1); }
-
  private:
   void UpdateItems() {
-    for (int id = 1; id <= std::ssize(_items); ++id) ItemOf(id).InitItem(id);
+    for (int id = 1; id <= std::ssize(_items); ++id) _items[id - 1]->InitItem(id);
   }
 
   std::vector<Item*> _items;
