@@ -17,7 +17,7 @@
 #include "framework/scene/AnimLifecycleEvent.h"
 #include "model/config/JsonManager.h"
 #include "model/goods/GoodManager.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 #include "shopfloor/hud/Panel_Main.h"
 #include "shopfloor/hud/PlayerBar.h"
 
@@ -155,11 +155,10 @@ void Panel_SaltedFish::ShowRankDot() {
 }
 
 void Panel_SaltedFish::OnClickAdGetButton() {
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool granted) {
-    if (!granted) return;
+  WatchVideo(*this, [this] {
     Bargaining().ResetGameCount();
     ShowInvitations("", Bargaining().GameCountText());
-  }));
+  });
 }
 
 // ---- Opening a deal

@@ -70,7 +70,7 @@ void CreditCardPay::OnClickPosOKButton() {
 Tween CreditCardPay::PayAni() {
   PlaySound(Sounds::kCardPayment);
   _opening.Stop();
-  SetTerminalPaid(false);
+  ShowPaid(*_terminal, false);
   Node& receipt = _terminal->Find("Mask/Image_2");
   receipt.SetPosition(kReceiptIn);
   return Sequence()
@@ -78,13 +78,8 @@ Tween CreditCardPay::PayAni() {
       .Append(MoveAnchoredTo(*_terminal, kTerminalUp, kStepTime))
       .Join(MoveAnchoredTo(*_card, kCardUp, kStepTime))
       .Append(MoveAnchoredTo(*_card, kCardInserted, kStepTime))
-      .Call([this] { SetTerminalPaid(true); })
+      .Call([this] { ShowPaid(*_terminal, true); })
       .Append(MoveTo(receipt, kReceiptOut, kStepTime));
-}
-
-void CreditCardPay::SetTerminalPaid(bool paid) {
-  _terminal->Find("Image_0").SetActive(!paid);
-  _terminal->Find("Image_1").SetActive(paid);
 }
 
 }  // namespace market

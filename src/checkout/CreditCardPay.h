@@ -21,7 +21,6 @@ class CreditCardPay : public PayGame {
   void OnClickPosOKButton();
   void ShowPosMachine();
   void UpdateDisplay();
-  void SetTerminalPaid(bool paid);
 
   Button* _cardButton = nullptr;
   Keypad* _keypad = nullptr;

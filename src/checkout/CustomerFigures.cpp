@@ -17,7 +17,7 @@ float HeadroomOf(int kind) { return kind == 10 ? 55 : kind == 7 ? 47 : 0; }
 
 void CustomerFigures::InitUI() {
   _bubble = &Find("../Image_CustomerTalk");
-  _talkProbability = JsonManager::Instance().GetCommonFloat("CustomerWordProbability");
+  _talkProbability = Tables().GetCommonFloat("CustomerWordProbability");
   _customerAnimList = node().GetAllBelow<AnimLifecycleEvent>(Inactive::Include);
   Util::Shuffle(_customerAnimList);
   Clear();
@@ -73,7 +73,7 @@ void CustomerFigures::ShowCustomerTalk() {
   if (Random::Value() >= _talkProbability) return;
   const Node& figure = _current->node();
   const int kind = KindOf(figure);
-  const auto* words = JsonManager::Instance().Find<CustomerWord>(kind);
+  const auto* words = Tables().Find<CustomerWord>(kind);
   if (!words || words->WordArr().empty()) return;
 
   SetText("../Image_CustomerTalk/Bubble/Tag/Text_CustomerName", words->Name);

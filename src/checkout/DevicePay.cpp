@@ -17,7 +17,7 @@ void DevicePay::InitUI() {
 void DevicePay::OnShow() {
   Find("Image_Scan").SetAnchoredPosition(_device.scannerStart);
   Find(_device.button).Find("Hint").SetActive(true);
-  SetPaid(false);
+  ShowPaid(Find(_device.button), false);
 }
 
 void DevicePay::OnClickDeviceButton() {
@@ -29,14 +29,8 @@ Tween DevicePay::PayAni() {
   Find(_device.button).Find("Hint").SetActive(false);
   return Sequence()
       .Append(MoveAnchoredTo(Find("Image_Scan"), _device.scannerEnd, 0.55f).Eased(Ease::OutCubic))
-      .Call([this] { SetPaid(true); })
+      .Call([this] { ShowPaid(Find(_device.button), true); })
       .Wait(0.15f);
-}
-
-void DevicePay::SetPaid(bool paid) {
-  const Node& device = Find(_device.button);
-  device.Find("Image_0").SetActive(!paid);
-  device.Find("Image_1").SetActive(paid);
 }
 
 }  // namespace market

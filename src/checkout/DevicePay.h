@@ -23,7 +23,6 @@ class DevicePay : public PayGame {
   Tween PayAni() override;
 
   void OnClickDeviceButton();
-  void SetPaid(bool paid);
 
   Device _device;
 };

@@ -23,9 +23,7 @@ std::vector<CustomerPtr>& Queue() { return CustomerManager::Instance().SettledLi
 
 int FrontRowCount(int goods) { return goods > 6 ? goods / 2 : std::min(goods, 3); }
 
-void CloseCheckstand() {
-  if (auto* hud = UI().GetPanel<Panel_Main>()) hud->CloseCheckstand();
-}
+void CloseCheckstand() { UI().GetPanel<Panel_Main>()->CloseCheckstand(); }
 
 }  // namespace
 
@@ -55,7 +53,7 @@ void Panel_Checkstand::OnShow() {
 }
 
 void Panel_Checkstand::OnHide(Action callback) {
-  Invoke(callback);
+  UIBasePanel::OnHide(std::move(callback));
   _delayGuide.Stop();
   ClearCounter();
 }
@@ -67,7 +65,7 @@ void Panel_Checkstand::OnClickCheckstandCloseButton() {
 
 void Panel_Checkstand::OnSwitchZone(int id) {
   CloseCheckstand();
-  if (auto* shop = UI().GetPanel<Panel_Shop>()) shop->SwitchZone(id);
+  UI().GetPanel<Panel_Shop>()->SwitchZone(id);
 }
 
 // ---- Serving

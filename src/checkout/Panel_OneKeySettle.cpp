@@ -1,7 +1,7 @@
 #include "checkout/Panel_OneKeySettle.h"
 
 #include "framework/save/PlayerPrefsEx.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 
 namespace market {
 namespace {
@@ -39,13 +39,11 @@ void Panel_OneKeySettle::OnHide(Action callback) {
 }
 
 void Panel_OneKeySettle::OnClickGetByAdButton() {
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool granted) {
-    if (!granted) return;
+  WatchVideo(*this, kPlacement, [this] {
     _watchAd = true;
     Invoke(OnSettleCallback);
     Close();
-  }));
-  Raise(Events::ad_scene_click, kPlacement);
+  });
 }
 
 void Panel_OneKeySettle::SetNoPop(bool noPop) {

@@ -35,4 +35,9 @@ void PayGame::Answer(Cents amount, Node& shaken) {
   Answer(amount);
 }
 
+void PayGame::ShowPaid(const Node& device, bool paid) {
+  device.Find("Image_0").SetActive(!paid);
+  device.Find("Image_1").SetActive(paid);
+}
+
 }  // namespace market

@@ -32,6 +32,8 @@ class PayGame : public UIBase {
   void Answer(Cents amount);
   // As above, and `shaken` shakes if the amount is wrong.
   void Answer(Cents amount, Node& shaken);
+  // A terminal, a phone and a watch each have two looks: before the payment and after it.
+  static void ShowPaid(const Node& device, bool paid);
 
   Cents _payment = 0, _totalPrice = 0;
 

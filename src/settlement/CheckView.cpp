@@ -9,7 +9,7 @@
 #include "model/shop/ShopManager.h"
 #include "model/staff/StaffManager.h"
 #include "model/stock/CartManager.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 #include "settlement/LevelUpView.h"
 #include "settlement/Reveal.h"
 
@@ -44,7 +44,7 @@ void CheckView::Show() {
   Raise(Events::chapter_end, player.IncomeForACycle, player.Level - player.LevelBeforeCycle, profit);
 
   _accounts = RevealAccounts();
-  Play(RevealCustomers().Then([this] { Player().UpgradeInCycle ? OpenLevelUp() : ShowStatement(); }));
+  Play(RevealCustomers().Then(Guard(player.UpgradeInCycle ? &CheckView::OpenLevelUp : &CheckView::ShowStatement)));
 }
 
 // ---- The figures
@@ -103,13 +103,12 @@ void CheckView::Offer(std::string_view label, float amount, RewardVideoType type
   SetText(label, Yuan(amount));
   _bonus = Find(label).Parent();
   Bind(_bonus->Find<Button>(""), [=, this] {
-    SDKManager::Instance().ShowRewardVideoAd(Guard([=, this](bool watched) {
-      if (!watched) return;
+    WatchVideo(*this, [=, this] {
       PlayerDataManager::Instance().AddMoneyByActivity(amount);
       ByteReport::Event_Ad(type);
       Settle().OpenDealerUpgradeView();
       Settle().PlayCoinGet();
-    }));
+    });
   });
 }
 
@@ -150,8 +149,9 @@ void CheckView::OpenLevelUp() {
 void CheckView::Expand(bool levelUp) {
   _levelUp->SetActive(levelUp);
   _border->SetSize(levelUp ? kBorderExpanded : kBorderFolded);
-  for (const char* path : {kLevelLine, "Image_IncomeAndExpenses", "Image_Total", "Button_Continue"})
+  for (const char* path : {kLevelLine, "Image_IncomeAndExpenses", "Image_Total", "Button_Continue"}) {
     SetShown(path, !levelUp);
+  }
   _bonus->SetActive(!levelUp);
 }
 

@@ -51,7 +51,7 @@ void Panel_GameSettle::OnShow() {
   SetSettleData();
   RankManager::Instance().SetRankData(PlayerDataManager::Instance().Data().IncomeForACycle);
   GameManager::Instance().SettleComplete();
-  Open<CheckView>("Content/CheckView").Show();
+  OpenCheckView();
   GameSaveManager::Instance().UploadGameSaves();
 }
 
@@ -59,6 +59,8 @@ void Panel_GameSettle::SetSettleData() {
   DealerManager::Instance().SetUpgradePoint(PointsGranted("DealerFavorability_Paragraph", "DealerFavorability_Point"));
   GoodManager::Instance().SetUpgradePoint(PointsGranted("GoodsPricLevele_Paragraph", "GoodsPriceLevel_Point"));
 }
+
+void Panel_GameSettle::OpenCheckView() { Open<CheckView>("Content/CheckView").Show(); }
 
 void Panel_GameSettle::OpenDealerUpgradeView() { Open<DealerUpgradeView>("Content/DealerUpgradeView").Show(); }
 

@@ -24,6 +24,7 @@ class Panel_GameSettle : public UIBasePanel {
 
  private:
   static void SetSettleData();
+  void OpenCheckView();
   template <class View>
   View& Open(std::string_view path);
 

@@ -82,8 +82,14 @@ TEST_F(HudTest, TheTopBarShowsTheLastLevelAsFullAndCountsRecoveryInMinutes) {
 }
 
 TEST_F(HudTest, TakingsAtTheTillShowWhenTheirEffectLandsAndOthersAtOnce) {
+  int redraws = 0;
+  Owner listener;
+  EventManager::Instance().AddEventListener(Events::Event_UpdatePlayerData, &listener, [&] { ++redraws; });
+  UI().ShowPanel<Panel_Main>();
+
   Player().Money = 1;
   Raise(Events::Event_CompletePay, true, false);
+  EXPECT_EQ(redraws, 1) << "a second show must not listen twice";
   EXPECT_EQ(game->TextOf(kCoins), "1");
   EXPECT_FALSE(game->Sees("Panel_Main/CoinUp"));
 
@@ -182,6 +188,18 @@ TEST_F(HudTest, HurryingCostsTwoStaminaForEveryStartedBoxTime) {
     EXPECT_EQ(before - stamina.CurrentStamina(), cost);
     EXPECT_FALSE(game->Sees(kRow));
   }
+}
+
+TEST_F(HudTest, WithoutStaminaAVideoHurriesTheDelivery) {
+  StaminaManager& stamina = StaminaManager::Instance();
+  stamina.ConsumeStamina(stamina.CurrentStamina());
+  Order(Tables().GoodsList().front(), 1, 60);
+  game->TapWhenReady(kRow + "/Button_SpeedUp");
+  EXPECT_THAT(CartManager::Instance().Data().DeliveryList, testing::SizeIs(1));
+
+  game->TapWhenReady("Panel_AddMaxStamina/*Button_AddByAd");
+  EXPECT_THAT(CartManager::Instance().Data().DeliveryList, IsEmpty());
+  game->WaitFor("Panel_Main/TiLiGet");
 }
 
 TEST_F(HudTest, TheTruckHoldsTheShopUntilTheDeliveriesHaveSlidIn) {

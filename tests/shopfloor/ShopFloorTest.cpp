@@ -6,6 +6,7 @@
 #include "model/shop/ShopManager.h"
 #include "model/staff/StaffManager.h"
 #include "model/stock/CartManager.h"
+#include "play/Cashier.h"
 #include "play/FloorSteps.h"
 #include "play/GameTest.h"
 #include "shopfloor/floor/Panel_Shop.h"
@@ -177,6 +178,7 @@ TEST_F(ShopFloorTest, WithoutStaminaNothingMoves) {
   game->Tap(kReplenish);
   EXPECT_EQ(Cell(0).Count, 1);
   EXPECT_EQ(Cart().GetGoodData(kApple)->GoodCount, 7);
+  game->WaitFor("Panel_AddMaxStamina");
 }
 
 TEST_F(ShopFloorTest, AStackShrinksToSoldOutAndOnlyTheUnitOnViewPlaysEffects) {
@@ -257,6 +259,20 @@ TEST_F(ShopFloorTest, ANewGoodMarksTheFirstFreeCellAndItsTab) {
   EXPECT_THAT(marked[0].path, EndsWith("Unit5/Single/NormalItem_1_2"));
 }
 
+TEST_F(ShopFloorTest, BackFromTheCheckstandTheFloorShowsZoneOneAndWhatArrivedMeanwhile) {
+  GoToZone(*game, 3);
+  GoToNextUnit(*game, Side::Left);
+  Cashier::OpenCheckstand(*game);
+  Cart().AddGoodToCart(kBanana, 1);
+  Redraw();
+
+  Cashier::CloseCheckstand(*game);
+  game->Wait(0.5);
+  EXPECT_EQ(UnitOnView(), "货柜1");
+  EXPECT_TRUE(game->Sees("*/New_1"));
+  EXPECT_TRUE(game->CanTap("Panel_Shop/ZoneSwitch/Button_Checkstand"));
+}
+
 TEST_F(ShopFloorTest, ALockLeadsToTheFirstLockedCell) {
   GoToZone(*game, 3);
   GoToNextUnit(*game, Side::Right);
@@ -273,6 +289,7 @@ TEST_F(ShopFloorTest, ALockLeadsToTheFirstLockedCell) {
   game->Wait(1);
   EXPECT_EQ(UnitOnView(), "保鲜1");
   EXPECT_EQ(CellsShowing("Button_Unlock").size(), 1u);
+  EXPECT_TRUE(game->SeesText("保鲜", "Panel_UnlockCell"));
 }
 
 TEST_F(ShopFloorTest, FiguresWalkInOncePerCustomerAndAreReused) {

@@ -13,7 +13,7 @@
 #include "framework/util/Util.h"
 #include "model/config/JsonManager.h"
 #include "model/goods/GoodManager.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 
 namespace market {
 
@@ -174,11 +174,10 @@ void Trading::OnClickChangeButton() {
 }
 
 void Trading::OnClickAdResetButton() {
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool granted) {
-    if (!granted) return;
+  WatchVideo(*this, [this] {
     _currentCount = _defaultCount;
     UpdateButtonState();
-  }));
+  });
 }
 
 void Trading::OnClickFailButton() {

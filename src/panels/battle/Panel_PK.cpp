@@ -10,8 +10,8 @@
 #include "framework/util/Util.h"
 #include "model/goals/PKManager.h"
 #include "model/player/PlayerDataManager.h"
-#include "panels/rewards/RewardVideo.h"
 #include "platform/ByteReport.h"
+#include "platform/RewardVideo.h"
 
 namespace market {
 

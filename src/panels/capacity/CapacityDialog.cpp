@@ -5,7 +5,7 @@
 #include "framework/util/Util.h"
 #include "model/player/PlayerDataManager.h"
 #include "panels/rewards/Panel_LuckyCat.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 
 namespace market {
 
@@ -47,14 +47,11 @@ void CapacityDialog::OnClickAddByMoneyButton() {
 }
 
 void CapacityDialog::OnClickAddByAdButton() {
-  const std::string placement = Placement();
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool watched) {
-    if (!watched) return;
+  WatchVideo(*this, Placement(), [this] {
     OnVideoWatched();
     Upgrade();
     Close();
-  }));
-  Raise(Events::ad_scene_click, placement);
+  });
 }
 
 }  // namespace market

@@ -3,8 +3,8 @@
 #include "engine/core/Strings.h"
 #include "framework/ui/UIManager.h"
 #include "model/player/StaminaManager.h"
-#include "panels/rewards/RewardVideo.h"
 #include "platform/ByteReport.h"
+#include "platform/RewardVideo.h"
 #include "shopfloor/hud/Panel_Main.h"
 
 namespace market {

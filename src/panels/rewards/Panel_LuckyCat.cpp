@@ -3,7 +3,7 @@
 #include "framework/util/Util.h"
 #include "model/goals/PKManager.h"
 #include "model/player/PlayerDataManager.h"
-#include "panels/rewards/RewardVideo.h"
+#include "platform/RewardVideo.h"
 #include "shopfloor/hud/Panel_Main.h"
 
 namespace market {

@@ -6,7 +6,7 @@
 #include "model/config/JsonManager.h"
 #include "model/core/Lists.h"
 #include "model/goods/GoodManager.h"
-#include "panels/rewards/RewardVideo.h"
+#include "platform/RewardVideo.h"
 
 namespace market {
 

@@ -9,7 +9,7 @@ constexpr int kPips = 5;
 
 void AllocationView::InitUI() {
   Bind("Button_Reset", &AllocationView::Reset);
-  Bind("Button_Verify", [this] { _curCount > 0 ? ShowTip(_tips.someLeft) : Confirm(); });
+  Bind("Button_Verify", &AllocationView::OnClickVerifyButton);
   Bind("Button_LevelMax", &AllocationView::Confirm);
 }
 
@@ -49,6 +49,11 @@ void AllocationView::UpdateButtons() {
   const bool room = std::ranges::any_of(_rows, &AllocationRow::TakesPoints);
   SetShown("Button_Verify", room);
   SetShown("Button_LevelMax", !room);
+}
+
+void AllocationView::OnClickVerifyButton() {
+  if (_curCount > 0) return ShowTip(_tips.someLeft);
+  Confirm();
 }
 
 void AllocationView::Confirm() {

@@ -45,6 +45,7 @@ class AllocationView : public SettleView {
   void OnClickAdd(AllocationRow& row);
   void UpdateExp();
   void UpdateButtons();
+  void OnClickVerifyButton();
   void Confirm();
 
   Tips _tips;

@@ -60,7 +60,8 @@ void DealerUpgradeView::Apply(const UpgradeData& placed) {
 
 void DealerUpgradeView::GoToNextView() {
   auto opened = std::exchange(DealerManager::Instance().UnlockGoodsList, {});
-  opened.empty() ? Settle().OpenGoodTypeUpgradeView() : Settle().OpenUnlockGoodView(std::move(opened));
+  if (opened.empty()) return Settle().OpenGoodTypeUpgradeView();
+  Settle().OpenUnlockGoodView(std::move(opened));
 }
 
 }  // namespace market

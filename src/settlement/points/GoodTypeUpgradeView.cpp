@@ -35,13 +35,17 @@ void ProfitIncreaseItem::PlayAnim(float seconds, const Node& target) {
   const Vec2 row = node().Parent()->ToLocal(target.CanvasPosition());
   node().SetPosition(row + Vec2{65, 25});
   node().SetOpacity(1);
-  SetActive(true);
   Play(Sequence().Append(MoveYTo(node(), row.y + 60, seconds)).Join(FadeTo(node(), 0, seconds)).Then([this] {
     SetActive(false);
   }));
 }
 
 // ---- The view
+
+void GoodTypeUpgradeView::InitUI() {
+  AllocationView::InitUI();
+  _labels = EffectPool(Find("Labels/Label"));
+}
 
 void GoodTypeUpgradeView::Show() {
   const GoodManager& goods = GoodManager::Instance();
@@ -65,17 +69,11 @@ void GoodTypeUpgradeView::OnLevelUp(AllocationRow& row) {
 Routine GoodTypeUpgradeView::PlayFlyAnim(std::vector<const Good*> goods, const Node* target) {
   for (const Good* good : goods) {
     const float life = 2 / static_cast<float>(goods.size());
-    ProfitIncreaseItem& label = GetItem();
+    auto& label = _labels.Take<ProfitIncreaseItem>();
     label.Init(*good);
     label.PlayAnim(life, *target);
     co_await Seconds(life / 2);
   }
-}
-
-ProfitIncreaseItem& GoodTypeUpgradeView::GetItem() {
-  Node& labels = Find("Labels");
-  const auto idle = std::ranges::find(labels.Children(), false, &Node::Active);
-  return ViewOn<ProfitIncreaseItem>(idle == labels.Children().end() ? labels.Child(0).Copy(labels) : **idle);
 }
 
 }  // namespace market

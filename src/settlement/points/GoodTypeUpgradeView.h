@@ -1,6 +1,7 @@
 // Where the period's business insight is shared out among the goods types, each level of which raises their prices.
 #pragma once
 
+#include "framework/pool/EffectPool.h"
 #include "settlement/points/AllocationView.h"
 
 namespace market {
@@ -19,7 +20,7 @@ class SettleGoodTypeItem : public AllocationRow {
 class ProfitIncreaseItem : public UIBase {
  public:
   void Init(const Good& good);
-  // Shows the label, and hides it when it has faded.
+  // The label hides itself when it has faded.
   void PlayAnim(float seconds, const Node& target);
 };
 
@@ -27,6 +28,7 @@ class GoodTypeUpgradeView : public AllocationView {
  public:
   GoodTypeUpgradeView() : AllocationView({"商业心得都用完啦！", "还有未分配完的商业心得，无法升级"}) {}
 
+  void InitUI() override;
   void Show();
 
  private:
@@ -35,8 +37,8 @@ class GoodTypeUpgradeView : public AllocationView {
   void GoToNextView() override { Settle().OpenRankView(); }
 
   Routine PlayFlyAnim(std::vector<const Good*> goods, const Node* target);
-  ProfitIncreaseItem& GetItem();
 
+  EffectPool _labels;
   Job _flying;
 };
 

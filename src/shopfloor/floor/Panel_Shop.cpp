@@ -18,6 +18,7 @@
 #include "panels/rewards/Panel_EnterPack.h"
 #include "panels/rewards/Panel_Guide.h"
 #include "platform/SDKManager.h"
+#include "settlement/Panel_SwitchDate.h"
 #include "shopfloor/floor/NpcEnterShopAnim.h"
 #include "shopfloor/floor/StaffWidget.h"
 #include "shopfloor/floor/ZoneSwitch.h"
@@ -196,7 +197,11 @@ void Panel_Shop::OnClickRecordButton() {
   bool& recording = Global::Instance().m_IsRecording;
   recording = !recording;
   Find<ButtonSelect>(kRecordButton).SetSelect(recording);
-  recording ? SDKManager::Instance().RecordStart() : SDKManager::Instance().RecordStop();
+  if (recording) {
+    SDKManager::Instance().RecordStart();
+  } else {
+    SDKManager::Instance().RecordStop();
+  }
 }
 
 void Panel_Shop::JudgeGuide() {
@@ -205,7 +210,7 @@ void Panel_Shop::JudgeGuide() {
 }
 
 void Panel_Shop::DelayAmoment() {
-  if (IsActive(UI().GetPanel<Panel_Guide>()) || IsActive(UI().GetPanelNamed("Panel_SwitchDate"))) return;
+  if (IsActive(UI().GetPanel<Panel_Guide>()) || IsActive(UI().GetPanel<Panel_SwitchDate>())) return;
   UI().ShowPanel<Panel_Guide>();
 }
 

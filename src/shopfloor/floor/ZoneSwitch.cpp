@@ -27,6 +27,8 @@ void ZoneSwitch::InitUI() {
     SetSelect(kCheckstand);
   });
   UpdateNewLable({});
+  // Heard while hidden too: a show has no list to draw the marks from.
+  Listen(Events::UpdateNewLable, &ZoneSwitch::UpdateNewLable);
   if (node().Parent()->Name() == "Panel_Shop") RegisterGuides();
 }
 
@@ -39,12 +41,16 @@ void ZoneSwitch::RegisterGuides() {
 }
 
 void ZoneSwitch::OnShow() {
-  StopListening();
+  OnHide();
   Listen(Events::UpdateShelf, &ZoneSwitch::UpdateShelf);
   Listen(Events::UpdateCustomerCount, &ZoneSwitch::UpdateZoneSwitchBeSettleCount);
-  Listen(Events::UpdateNewLable, &ZoneSwitch::UpdateNewLable);
   UpdateShelf();
   UpdateZoneSwitchBeSettleCount();
+}
+
+void ZoneSwitch::OnHide() {
+  StopListening(Events::UpdateShelf);
+  StopListening(Events::UpdateCustomerCount);
 }
 
 void ZoneSwitch::SetSelect(int id) {

@@ -14,7 +14,7 @@ class ZoneSwitch : public UIBase {
   void InitUI() override;
   // Listens from one to the other.
   void OnShow();
-  void OnHide() { StopListening(); }
+  void OnHide();
 
   // As a tap does, without the sound. Selecting the selected tab does nothing.
   void SetSelect(int id);

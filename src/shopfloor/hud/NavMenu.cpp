@@ -90,19 +90,18 @@ bool NavMenu::IsMain() const { return dynamic_cast<Panel_Main*>(_panel) != nullp
 
 // ---- Opening and closing
 
-void NavMenu::OpenPanelNamed(std::string_view name, NavType type, UIManager::Shown<UIBasePanel> callback) {
+void NavMenu::Select(NavType type) {
   Navigation::Instance().type = type;
   SetSelectButton();
-  UI().ShowPanelNamed(name, Guard([this, callback](UIBasePanel& panel) { OnPanelShown(panel, callback); }));
 }
 
-void NavMenu::OnPanelShown(UIBasePanel& panel, const UIManager::Shown<UIBasePanel>& callback) {
+void NavMenu::OnPanelShown(UIBasePanel& panel, const Action& callback) {
   Navigation& open = Navigation::Instance();
   const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
   UI().GetPanel<Panel_Main>()->StayAbove(panel);
   SetCloseButtonPos();
   if (last && last != open.panel) last->Park();
-  Invoke(callback, panel);
+  callback();
   Invoke(_onSwitchPanel, open.type, true);
 }
 

@@ -20,7 +20,8 @@ class NavMenu : public UIBase {
 
   template <class T>
   void OpenPanel(NavType type, UIManager::Shown<T> callback = {}) {
-    OpenPanelNamed(ClassName<T>(), type, [callback](UIBasePanel& panel) { Invoke(callback, static_cast<T&>(panel)); });
+    Select(type);
+    UI().ShowPanel<T>(*this, [this, callback](T& panel) { OnPanelShown(panel, [&] { Invoke(callback, panel); }); });
   }
   void CloseCurPanel();
 
@@ -29,8 +30,8 @@ class NavMenu : public UIBase {
   bool IsMain() const;
 
  private:
-  void OpenPanelNamed(std::string_view name, NavType type, UIManager::Shown<UIBasePanel> callback = {});
-  void OnPanelShown(UIBasePanel& panel, const UIManager::Shown<UIBasePanel>& callback);
+  void Select(NavType type);
+  void OnPanelShown(UIBasePanel& panel, const Action& callback);
   void RegisterGuides();
   void RedPoint();
   void SetSelectButton();

@@ -60,7 +60,11 @@ void Panel_Main::UpdateData() { _topBar->Redraw(); }
 
 void Panel_Main::SwitchPanel(NavType type, bool open) {
   if (type == NavType::SaltedFish) Park();
-  open ? _shopState->Hide() : _shopState->Show();
+  if (open) {
+    _shopState->Hide();
+  } else {
+    _shopState->Show();
+  }
   SetDelivaryState();
 }
 

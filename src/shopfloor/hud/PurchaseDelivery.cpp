@@ -26,8 +26,8 @@ void PurchaseDelivery::InitUI() {
     row.OnSpeedUp = Guard(&PurchaseDelivery::OnClickSpeedUp);
     _rows.push_back(&row);
   }
-  for (const int step : kSpeedUpSteps)
-    Guides().RegisterGuide(step, _rows.front(), _rows.front()->Find("Button_SpeedUp"));
+  Node& first = _rows.front()->node();
+  for (const int step : kSpeedUpSteps) Guides().RegisterGuide(step, first, first.Find("Button_SpeedUp"));
   _oneBoxTime = std::max(Tables().GetCommonInt("OneBoxDeliveryTime"), 1);
 
   UpdateDeliveryView();
@@ -38,7 +38,8 @@ void PurchaseDelivery::InitUI() {
 void PurchaseDelivery::UpdateDeliveryView() {
   const std::vector<DeliveryPtr>& deliveries = CartManager::Instance().Data().DeliveryList;
   for (size_t i = 0; i < _rows.size(); ++i) {
-    i < deliveries.size() ? _rows[i]->InitItem(deliveries[i]) : _rows[i]->SetActive(false);
+    _rows[i]->SetActive(i < deliveries.size());
+    if (i < deliveries.size()) _rows[i]->InitItem(deliveries[i]);
   }
 }
 

@@ -19,7 +19,6 @@ void PurchaseDeliveryTimerItem::InitItem(DeliveryPtr delivery) {
   Find<ProgressBar>("").SetCurrentState(elapsed / total, CountdownText(static_cast<int>(total - elapsed)));
   SetText("Text_GoodReadyCount", Format("{0}箱", _delivery->TotalBoxCount));
   SetText("Text_GoodName", good ? good->Goods_Name : "");
-  SetActive(true);
 }
 
 }  // namespace market

@@ -21,6 +21,7 @@
 #include "panels/rewards/Panel_OnlineActivity.h"
 #include "panels/stock/order/Panel_StockoutList.h"
 #include "platform/ByteReport.h"
+#include "platform/RewardVideo.h"
 #include "platform/SDKManager.h"
 #include "settlement/Panel_GameSettle.h"
 #include "shopfloor/floor/Panel_Shop.h"
@@ -184,7 +185,11 @@ void ShopState::OnClickSettleButton() {
   SetShown("Button_Settle/GuideFinger", false);
   const PKResult battle = PKManager::Instance().GetPKResult();
   DealerManager::Instance().UnLockGuideDealer();
-  battle.isPK ? ShowBattleResult(battle.pkResult) : ShowSettlement();
+  if (battle.isPK) {
+    ShowBattleResult(battle.pkResult);
+  } else {
+    ShowSettlement();
+  }
 
   if (period == 1) Raise(Events::event_guide, event_tutor::tutor_settle, true);
   Raise(Events::chapter_level);
@@ -215,10 +220,7 @@ void ShopState::ShowCheckstand(bool show) {
 }
 
 void ShopState::OnClickOneKeySettleButton() {
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool watched) {
-    if (watched) SettleEverybody();
-  }));
-  Raise(Events::ad_scene_click, "一键收银");
+  WatchVideo(*this, "一键收银", [this] { SettleEverybody(); });
 }
 
 void ShopState::SettleEverybody() {

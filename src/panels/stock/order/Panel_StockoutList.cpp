@@ -7,7 +7,7 @@
 #include "model/player/PlayerDataManager.h"
 #include "panels/stock/StockPage.h"
 #include "panels/stock/order/OrderItem.h"
-#include "platform/SDKManager.h"
+#include "platform/RewardVideo.h"
 #include "shopfloor/hud/Panel_Main.h"
 
 namespace market {
@@ -94,14 +94,14 @@ void Panel_StockoutList::OnClickOneKeyRestockButton() {
 void Panel_StockoutList::OnClickRestockByAdButton() {
   if (!JudgeChoice() || !CurrentList().JudgeCapacity()) return;
   if (!PlayerDataManager::Instance().JudgeMoney(CurrentList().TotalPrice())) return RefuseForCoins();
-  SDKManager::Instance().ShowRewardVideoAd(Guard([this](bool watched) {
-    if (!watched || !Pay()) return;
+  WatchVideo(*this, [this] {
+    if (!Pay()) return;
     CurrentList().AddToCart();
     Close();
     Hud().ShowGoodDeliveryAnim();
     Raise(Events::Event_UpdatePlayerData);
     _numberList.Clear();
-  }));
+  });
 }
 
 }  // namespace market

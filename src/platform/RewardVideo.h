@@ -7,7 +7,9 @@
 
 namespace market {
 
-// `reward` runs only if the video was watched and its owner is still there. The click is reported under `placement`.
+// `reward` runs only if the video was watched and its owner is still there.
+void WatchVideo(Owner& owner, Action reward);
+// As above, and the click is then reported under `placement`.
 void WatchVideo(Owner& owner, const std::string& placement, Action reward);
 
 }  // namespace market
