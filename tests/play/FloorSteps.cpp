@@ -41,12 +41,27 @@ std::vector<Seen> CellsShowing(std::string_view child) {
   return cells;
 }
 
+std::string CellOnView(int shelf, int position) {
+  return Format("{0}/*Item_{1}_{2}", Screen::PathOf(SignOnView().value().node->Find("../..")), shelf, position);
+}
+
 bool GoToZone(Harness& game, int zoneId) {
   return TapAndRest(game, Format("Panel_Shop/ZoneSwitch/Button_Shelf{0}", zoneId));
 }
 
 bool GoToNextUnit(Harness& game, Side side) {
   return TapAndRest(game, Format("Panel_Shop/GoodsShelfs/Button_{0}", side == Side::Left ? "Left" : "Right"));
+}
+
+bool GoToUnit(Harness& game, int zoneId, std::string_view name) {
+  if (UnitOnView() == name) return true;
+  if (!GoToZone(game, zoneId)) return false;
+  const auto walk = [&](Side side) {
+    while (UnitOnView() != name && GoToNextUnit(game, side)) continue;
+    return UnitOnView() == name;
+  };
+  const bool nextOnTheRight = game.SeesText(name, "Panel_Shop/GoodsShelfs/Button_Right");
+  return (!nextOnTheRight && walk(Side::Left)) || walk(Side::Right);
 }
 
 bool VisitUnits(Harness& game, const std::function<bool()>& visit) {

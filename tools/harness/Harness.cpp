@@ -33,7 +33,8 @@ struct Harness::Photographer {
   Renderer renderer;
 };
 
-Harness::Harness(const Options& options) : _application(ApplicationOptions(options)) {
+Harness::Harness(const Options& options)
+    : _application(ApplicationOptions(options)), _step(options.step), _afterFrame(options.afterFrame) {
   _application.SetWindowSize(options.size);
   if (options.veteran) WriteVeteranPrefs();
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
@@ -45,16 +46,17 @@ Harness::~Harness() = default;
 
 void Harness::Step() {
   if (Ended()) return;
-  if (Http::Get().InFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
-  _application.Frame(kStep);
+  if (Http::Get().InFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(_step));
+  _application.Frame(_step);
+  if (_afterFrame) _afterFrame();
 }
 
 void Harness::Wait(double seconds) {
-  for (long frames = std::lround(seconds / kStep); frames > 0 && !Ended(); --frames) Step();
+  for (long frames = std::lround(seconds / _step); frames > 0 && !Ended(); --frames) Step();
 }
 
 bool Harness::WaitUntil(const std::function<bool()>& condition, double limit) {
-  for (long frames = std::lround(limit / kStep); !condition(); --frames) {
+  for (long frames = std::lround(limit / _step); !condition(); --frames) {
     if (frames <= 0 || Ended()) return false;
     Step();
   }
@@ -119,7 +121,7 @@ void Harness::TapAt(Vec2 point) {
 
 void Harness::Drag(Vec2 from, Vec2 to, double seconds) {
   Down(from);
-  const int frames = std::max(1, static_cast<int>(seconds / kStep));
+  const int frames = std::max(1, static_cast<int>(seconds / _step));
   for (int frame = 1; frame <= frames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / frames));
   Up(to);
 }

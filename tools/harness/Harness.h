@@ -23,6 +23,8 @@ class Harness {
     Vec2 size{720, 1280};
     Prefs::Values prefs;   // written to the store before the game starts
     bool veteran = false;  // a new shop whose keeper has been through the tutorial
+    double step = kStep;   // seconds a frame
+    std::function<void()> afterFrame;
   };
 
   // Builds the boot scene, but runs no frame.
@@ -83,6 +85,8 @@ class Harness {
   static void WriteVeteranPrefs();
 
   Application _application;
+  double _step;
+  std::function<void()> _afterFrame;
   std::unique_ptr<Photographer> _photographer;  // made for the first shot
   Weak<Node> _preview;
 };
