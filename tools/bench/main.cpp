@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   if (!gpu) setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
   // Sound is decoded and mixed as ever, but goes nowhere.
   setenv("SDL_AUDIODRIVER", "dummy", true);
+  // Or a window would take Ctrl-C for a request to close, which nobody here answers.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const LogListener console([](const LogLine& line) {
     if (line.level == LogLevel::Error) fmt::print(stderr, "error: {}\n", line.text);
