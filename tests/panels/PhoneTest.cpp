@@ -245,6 +245,22 @@ TEST_F(PhoneTest, TheSwitchesSilenceTheGameAndAreRemembered) {
   EXPECT_EQ(Prefs::GetFloat(PrefKeys::Cache_SoundValue), 0);
 }
 
+TEST_F(PhoneTest, TheSlidesAndThePrivacyNoticeOpenOverThePhoneAndLeadBackToIt) {
+  Start();
+  OpenPhone(*game);
+  Tap(kApps + "Guide");
+  Tap("Panel_Guide/Content/Button_Close");
+
+  OpenApp(*game, "Setting");
+  EXPECT_FALSE(game->Sees(kSettings + "ButtonList/Button_Privacy"));
+  game->Look(kSettings + "ButtonList").node->Find("Button_Privacy").SetActive(true);
+  game->Step();
+  Tap(kSettings + "ButtonList/Button_Privacy");
+  EXPECT_FALSE(game->Sees("Panel_Privacy/Content/Button_Agree"));
+  Tap("Panel_Privacy/Content/Button_IKnow");
+  EXPECT_TRUE(game->CanTap(kSettings + "Button_Close"));
+}
+
 TEST_F(PhoneTest, TheUserIdCanBeCopied) {
   Start();
   Global::Instance().m_UserID = "0123456789abcdef0123456789abcdef";

@@ -79,5 +79,21 @@ TEST_F(WarehouseScreensTest, RowsTradeWholeBoxesAndTheTabsSurviveTheLastOne) {
   EXPECT_THAT(Texts("Panel_WarehouseCart/*/Text_GoodName"), ElementsAre("苹果"));
 }
 
+TEST_F(WarehouseScreensTest, LoosePiecesNeverBecomeABox) {
+  StartWithWarehouse();
+  Warehouse().AddGoodToWarehouse(kDurian, 1);
+  Warehouse().GetGoodData(kDurian)->GoodCount = 9;
+  Show("Panel_Warehouse");
+  Tap(kFirstTile);
+  EXPECT_EQ(InCart(kDurian), 0);
+
+  Cart().AddBoxToCart(kApple, 1);
+  Show("Panel_WarehouseCart");
+  Cart().SubGoodFromCart(kApple, 1);  // as a clerk does, behind the row's back
+  Tap(kToWarehouse);
+  EXPECT_EQ(InCart(kApple), 9);
+  EXPECT_FALSE(Warehouse().GetGoodData(kApple));
+}
+
 }  // namespace
 }  // namespace market
