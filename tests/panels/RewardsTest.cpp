@@ -123,7 +123,9 @@ TEST_F(RewardsTest, OnlineTimeCountsDownToTheNormalRewardAndTheVideoThenPaysOnly
 
   Day(1).Seconds = row.Time - 1;
   game->WaitFor(kOnline + "Button_Day1/Image_Red1");
+  EXPECT_TRUE(game->Sees("Panel_Main/*Image_OnlineRed"));
   EXPECT_EQ(TapTwice(kOnline + "Button_NormalGet"), row.Coin_Normal);
+  EXPECT_FALSE(game->Sees("Panel_Main/*Image_OnlineRed"));
 
   OpenOnline();
   EXPECT_THAT(Claims(), ElementsAre("Button_GetByAd", "Image_NormalHook"));

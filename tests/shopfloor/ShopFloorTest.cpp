@@ -334,6 +334,16 @@ TEST_F(ShopFloorTest, TheStaffWidgetAnswersOnlyToClerks) {
   EXPECT_EQ(Count(widget + "/Image_Action"), 0u);
 }
 
+TEST_F(ShopFloorTest, HelpIsOfferedAMinuteAfterItWasLastAskedFor) {
+  Panel_Shop& floor = *UI().GetPanel<Panel_Shop>();
+  floor.JudgeGuide();
+  game->Wait(5);
+  floor.JudgeGuide();
+  game->Wait(59);
+  EXPECT_FALSE(game->Sees("Panel_Guide"));
+  game->WaitFor("Panel_Guide", 2);
+}
+
 // Also proves that every good has a stack.
 TEST_F(ShopFloorTest, TheFullestFloorIsReadableAndDrawsOneUnitAtATime) {
   FillEveryCell();

@@ -35,9 +35,10 @@ void ProfitIncreaseItem::PlayAnim(float seconds, const Node& target) {
   const Vec2 row = node().Parent()->ToLocal(target.CanvasPosition());
   node().SetPosition(row + Vec2{65, 25});
   node().SetOpacity(1);
-  Play(Sequence().Append(MoveYTo(node(), row.y + 60, seconds)).Join(FadeTo(node(), 0, seconds)).Then([this] {
-    SetActive(false);
-  }));
+  Play(Sequence()
+           .Append(MoveYTo(node(), row.y + 60, seconds))
+           .Join(FadeTo(node(), 0, seconds).Eased(Ease::InCubic))
+           .Then([this] { SetActive(false); }));
 }
 
 // ---- The view

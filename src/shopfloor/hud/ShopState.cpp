@@ -75,6 +75,9 @@ void ShopState::InitUI() {
          [this] { Find<Animator>("ActivityGroup/CustomerEnterShop").PlayState("Customer+1"); });
   Listen(Events::WaveTip, &ShopState::WaveTip);
   Listen(Events::UpdateShelf, &ShopState::PutOnTip);
+  // The online reward falls due by the clock, and claiming it pays coins.
+  Listen(Events::OnlineTimeRefresh, &ShopState::ShowOnlineActivity);
+  Listen(Events::Event_UpdatePlayerData, &ShopState::ShowOnlineActivity);
 }
 
 void ShopState::Show() {
@@ -135,7 +138,6 @@ void ShopState::PutOnTip() {
   if (Find("Image_SettleTip").Active()) return;
   _shelvesBare = ShopManager::Instance().GetCapacityProgress() < kBareShelvesBelow;
   ShowPutOnTip();
-  ShowOnlineActivity();
 }
 
 // It is for a player who cannot see the shelves, and gives way to the other two tips.
