@@ -1,4 +1,4 @@
-#include <numeric>
+#include <algorithm>
 
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -33,10 +33,10 @@ TEST_F(StartUpTest, OneLoadingPanelRunsThroughTheStagesAndIsDestroyed) {
   texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
   shares.erase(std::unique(shares.begin(), shares.end()), shares.end());
   EXPECT_THAT(texts, ElementsAre("", "初始化", "检查版本", "下载清单文件", "加载配置中..."));
-  std::vector<long> expected(33);
-  std::iota(expected.begin(), expected.end(), 0);
-  expected.push_back(35);
-  EXPECT_EQ(shares, expected);
+  // A frame loads several tables, so the bar is not seen at every step.
+  EXPECT_TRUE(std::ranges::is_sorted(shares));
+  EXPECT_THAT(shares, testing::IsSupersetOf({0, 32}));
+  EXPECT_EQ(shares.back(), 35);
   EXPECT_EQ(UI().GetCurGroup(E_UI_Layer::Top).ChildCount(), 0);
 }
 
