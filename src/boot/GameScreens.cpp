@@ -47,7 +47,7 @@ void GameScreens::HideHudAndShop() {
   UI().HidePanel<Panel_Shop>(false);
 }
 
-void GameScreens::CloseCheckstand() { UI().GetPanel<Panel_Main>()->CloseCheckstand(); }
+void GameScreens::CloseCheckstand() { Hud().CloseCheckstand(); }
 
 // ---- Battles
 

@@ -23,7 +23,7 @@ std::vector<CustomerPtr>& Queue() { return CustomerManager::Instance().SettledLi
 
 int FrontRowCount(int goods) { return goods > 6 ? goods / 2 : std::min(goods, 3); }
 
-void CloseCheckstand() { UI().GetPanel<Panel_Main>()->CloseCheckstand(); }
+void CloseCheckstand() { Hud().CloseCheckstand(); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void Panel_Checkstand::OnClickCheckstandCloseButton() {
 
 void Panel_Checkstand::OnSwitchZone(int id) {
   CloseCheckstand();
-  UI().GetPanel<Panel_Shop>()->SwitchZone(id);
+  ShopFloor().SwitchZone(id);
 }
 
 // ---- Serving

@@ -1,13 +1,12 @@
 #include "tutorial/GuideScreens.h"
 
-#include "framework/ui/UIManager.h"
 #include "model/flow/GameManager.h"
 #include "shopfloor/floor/Panel_Shop.h"
 
 namespace market::GuideScreens {
 namespace {
 
-GoodsShelfCtrl& Shelves() { return *UI().GetPanel<Panel_Shop>()->ctrl; }
+GoodsShelfCtrl& Shelves() { return *ShopFloor().ctrl; }
 
 }  // namespace
 

@@ -31,8 +31,6 @@ class HudTest : public GameTest {
  protected:
   void SetUp() override { Launch().Wait(1); }
 
-  static Panel_Main& Hud() { return *UI().GetPanel<Panel_Main>(); }
-
   static void Order(const Good& good, int boxes, float seconds) {
     const DeliveryPtr delivery = CartManager::Instance().CreateDeliveryGoods();
     delivery->PurchaseList = {{.GoodId = good.Key(), .GoodCount = boxes * good.Goods_ChestNum}};

@@ -46,7 +46,7 @@ void Panel_AddMaxStamina::Reward() {
   stamina.EnableInfiniteStamina();
   ByteReport::Event_Ad(RewardVideoType::infinitestamina);
   Close();
-  TellHud(&Panel_Main::PlayTiliGet);
+  Hud().PlayTiliGet();
 }
 
 }  // namespace market

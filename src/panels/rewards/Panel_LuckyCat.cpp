@@ -30,7 +30,7 @@ void Panel_LuckyCat::OnShow() {
 
 void Panel_LuckyCat::OnHide(Action callback) {
   RewardDialog::OnHide(std::move(callback));
-  TellHud(&Panel_Main::SetDelivaryState);
+  Hud().SetDelivaryState();
 }
 
 void Panel_LuckyCat::Reward() {

@@ -8,14 +8,10 @@ namespace market {
 
 void RewardDialog::InitUI() { Bind("Content/Button_Close", &RewardDialog::Close); }
 
-void RewardDialog::TellHud(void (Panel_Main::*action)()) {
-  if (auto* hud = UI().GetPanel<Panel_Main>()) (hud->*action)();
-}
-
 void RewardDialog::PayAndClose(double coins) {
   PlayerDataManager::Instance().AddMoneyByActivity(coins);
   Close();
-  TellHud(&Panel_Main::PlayCoinGet);
+  Hud().PlayCoinGet();
 }
 
 }  // namespace market

@@ -5,16 +5,12 @@
 
 namespace market {
 
-class Panel_Main;
-
 class RewardDialog : public UIDialog {
  public:
   // Binds the close button.
   void InitUI() override;
 
  protected:
-  // Has the HUD, if there is one, do something.
-  static void TellHud(void (Panel_Main::*action)());
   // Adds the coins as a reward, closes, and lets them fly to the HUD's balance.
   void PayAndClose(double coins);
 };

@@ -5,13 +5,6 @@
 
 namespace market {
 
-class Panel_Main;
-class Panel_Shop;
-
-// Both are built before any stock screen can be opened.
-Panel_Main& Hud();
-Panel_Shop& ShopFloor();
-
 class StockPage : public UIBasePanel {
  public:
   // An override calls the base.

@@ -75,7 +75,7 @@ void Panel_Shop::InitCart() {
   });
   Guides().RegisterGuide({GuideIds::kReplenish1, GuideIds::kReplenish2, GuideIds::kReplenish3}, button_Replenishment);
 
-  Bind("Cart/Button_CartInfo", [] { UI().GetPanel<Panel_Main>()->ShowShopCartInfo(); });
+  Bind("Cart/Button_CartInfo", [] { Hud().ShowShopCartInfo(); });
   InitView<StaffWidget>("Cart/StaffWidget_Stocking");
 }
 
@@ -106,7 +106,7 @@ void Panel_Shop::OnHide(Action callback) {
 void Panel_Shop::SwitchZone(int id) { _zoneSwitch->SetSelect(id); }
 
 void Panel_Shop::OnSwitchZone(int id) {
-  if (id == ZoneSwitch::kCheckstand) return UI().GetPanel<Panel_Main>()->OpenCheckstand();
+  if (id == ZoneSwitch::kCheckstand) return Hud().OpenCheckstand();
   ctrl->SwitchZone(id);
   goodsShelfView->SwitchZone(id);
   UpdateCart();
@@ -213,5 +213,7 @@ void Panel_Shop::DelayAmoment() {
   if (IsActive(UI().GetPanel<Panel_Guide>()) || IsActive(UI().GetPanel<Panel_SwitchDate>())) return;
   UI().ShowPanel<Panel_Guide>();
 }
+
+Panel_Shop& ShopFloor() { return *Weak(UI().GetPanel<Panel_Shop>()); }
 
 }  // namespace market

@@ -55,4 +55,7 @@ class Panel_Shop : public UIBasePanel {
   Job _flyCooldown, _guideTimer;
 };
 
+// The one shop floor. Throws until the shop has been entered.
+Panel_Shop& ShopFloor();
+
 }  // namespace market

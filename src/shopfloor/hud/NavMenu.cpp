@@ -98,7 +98,7 @@ void NavMenu::Select(NavType type) {
 void NavMenu::OnPanelShown(UIBasePanel& panel, const Action& callback) {
   Navigation& open = Navigation::Instance();
   const Weak<UIBasePanel> last = std::exchange(open.panel, panel);
-  UI().GetPanel<Panel_Main>()->StayAbove(panel);
+  Hud().StayAbove(panel);
   SetCloseButtonPos();
   if (last && last != open.panel) last->Park();
   callback();

@@ -157,4 +157,6 @@ void Panel_Main::PlayEffect(std::string_view path, Action over) {
   effect.SetActive(true);
 }
 
+Panel_Main& Hud() { return *Weak(UI().GetPanel<Panel_Main>()); }
+
 }  // namespace market

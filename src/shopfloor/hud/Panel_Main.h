@@ -61,4 +61,7 @@ class Panel_Main : public UIBasePanel {
   std::vector<std::string> _coinSounds;
 };
 
+// The one HUD. Throws until the shop has been entered.
+Panel_Main& Hud();
+
 }  // namespace market

@@ -48,7 +48,7 @@ constexpr float kWaveTipSeconds = 5, kWaveTipFadeSeconds = 0.35f;
 int Waiting() { return static_cast<int>(CustomerManager::Instance().SettledList().size()); }
 
 void ShowSettlement() {
-  UI().ShowPanel<Panel_GameSettle>([](Panel_GameSettle&) { UI().GetPanel<Panel_Main>()->SettleCloseOthers(); });
+  UI().ShowPanel<Panel_GameSettle>([](Panel_GameSettle&) { Hud().SettleCloseOthers(); });
 }
 
 }  // namespace

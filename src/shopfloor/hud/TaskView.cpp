@@ -82,7 +82,7 @@ void TaskView::StartHandGuide() {
 void TaskView::OnClickGetButton() {
   SetShown("GuideFinger", false);
   TaskManager::Instance().GetTaskReward();
-  UI().GetPanel<Panel_Main>()->PlayTaskGetAni();
+  Hud().PlayTaskGetAni();
   Raise(Events::HighLightClick);
 }
 

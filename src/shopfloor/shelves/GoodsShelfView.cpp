@@ -188,7 +188,7 @@ void GoodsShelfView::HideUnseenUnits() {
 // ---- Taps and effects
 
 void GoodsShelfView::OnClickShelfCell(CellPtr cell) {
-  if (cell->IsEmpty()) return UI().GetPanel<Panel_Main>()->ShowShopCart(cell);
+  if (cell->IsEmpty()) return Hud().ShowShopCart(cell);
   UI().ShowPanel<Panel_GoodInfo>([cell](Panel_GoodInfo& panel) { panel.SetGood(cell, true); });
 }
 
