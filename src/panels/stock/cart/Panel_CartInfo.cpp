@@ -28,6 +28,7 @@ void Panel_CartInfo::ShowRows() {
     row.OnClickItem = nullptr;
     if (_goodItem) row.OnClickItem = Guard(&Panel_CartInfo::OnClickCartGoodItem);
   });
+  SetShown("Content/ScrollView/Notice", FirstGood() == nullptr);
   ShowCategoryFacts();
 }
 
