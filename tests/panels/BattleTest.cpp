@@ -92,7 +92,7 @@ TEST_F(BattleTest, ARivalHeardBeforeCanBeSkippedAndRefusingPaysOnceAndLiftsTheHa
   game->Wait(0.5);
   EXPECT_EQ(Player().Money, coins + rival.VideoReward);
   EXPECT_FALSE(Battle().PlayerDebuff);
-  EXPECT_EQ(game->TextOf(kCard + "/Text_PKTaget"), Util::FormatNumber(rival.Pk_PlayerTarget, 0));
+  EXPECT_EQ(game->TextOf(kCard + "/Text_PKTaget"), Util::FormatNumber(rival.Pk_PlayerTarget, 2));
 
   game->Tap(kCard);
   CloseShopWith(0);
@@ -140,7 +140,14 @@ TEST_F(BattleTest, AWinBringsOnTheNextRivalAndThenTheSettlement) {
 
 TEST_F(BattleTest, BeatingTheLastRivalEndsTheSeries) {
   const Pk& rival = Meet(PKManager::kRivalCount);
-  ASSERT_TRUE(BattleSteps::AnswerCall(*game));
+  BattleSteps::PickUp(*game);
+  game->TapWhenReady(kTalk + "Button_Hurt");
+  game->Wait(0.5);
+  // A target in the tens of thousands is not rounded to a whole 万.
+  for (const std::string& target : {kCard + "/Text_PKTaget", std::string("Panel_Main/*/Text_Target")}) {
+    EXPECT_EQ(game->TextOf(target), Util::FormatNumber(rival.Pk_PlayerTarget, 2));
+  }
+  game->Tap(kCard);
   CloseShopWith(rival.Pk_PlayerTarget);
   EXPECT_EQ(game->TextOf(kWin + "*Text_SuccessName"), rival.Pk_Name);
   EXPECT_TRUE(game->Sees(kWin + "Champion"));

@@ -76,7 +76,7 @@ void Panel_PK::SetPKData() {
 
   Find<Image>("Content/Button_PKInfo/Image_PKInfoHead").SetSprite(head);
   SetText("Content/Button_PKInfo/Text_PKName", rival.Pk_Name);
-  SetText("Content/Button_PKInfo/Text_PKTaget", Util::FormatNumber(rival.Pk_PlayerTarget, 0));
+  SetText("Content/Button_PKInfo/Text_PKTaget", Util::FormatNumber(rival.Pk_PlayerTarget, 2));
 }
 
 void Panel_PK::ShowPhase(Phase phase) {

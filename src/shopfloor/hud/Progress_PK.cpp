@@ -24,7 +24,7 @@ void Progress_PK::Redraw() {
   RunTo(_player, progress.player, progress.total);
   RunTo(_enemy, progress.enemy, progress.total);
   Find<Image>("Enemy/Point/Image_Head").SetSprite(battle.GetPKHead(progress.enemyId));
-  SetText("Text_Target", Util::FormatNumber(progress.total, 0));
+  SetText("Text_Target", Util::FormatNumber(progress.total, 2));
 }
 
 void Progress_PK::Reset() {
