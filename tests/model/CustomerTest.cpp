@@ -23,14 +23,16 @@ TEST_F(CustomerTest, EachWaveEntersAndPaysInsideItsOwnWindows) {
   }
   const std::array<int, 4> windows[] = {{0, 5, 12, 18}, {18, 34, 55, 72}, {72, 77, 84, 90}, {90, 117, 153, 179}};
   for (int wave = 0; wave < 4; ++wave) {
-    EXPECT_EQ((std::array{*enter[wave].begin(), *enter[wave].rbegin(), *settle[wave].begin(), *settle[wave].rbegin()}), windows[wave]);
+    EXPECT_EQ((std::array{*enter[wave].begin(), *enter[wave].rbegin(), *settle[wave].begin(), *settle[wave].rbegin()}),
+              windows[wave]);
   }
   EXPECT_NEAR(payTypes[0], 1250, 120);
   EXPECT_EQ(payTypes[0] + payTypes[2], 5000) << "the other two have no weight";
 }
 
 TEST_F(CustomerTest, CustomersAreSharedAmongTheWaves) {
-  const std::pair<int, std::array<int, 4>> cases[] = {{1, {1, 0, 0, 0}}, {10, {1, 3, 1, 5}}, {13, {2, 4, 1, 6}}, {20, {2, 6, 2, 10}}};
+  const std::pair<int, std::array<int, 4>> cases[] = {
+      {1, {1, 0, 0, 0}}, {10, {1, 3, 1, 5}}, {13, {2, 4, 1, 6}}, {20, {2, 6, 2, 10}}};
   for (const auto& [count, expected] : cases) {
     Customers().SetCustomerData(180, count, 3);
     std::array<int, 4> waves{};
@@ -42,9 +44,11 @@ TEST_F(CustomerTest, CustomersAreSharedAmongTheWaves) {
 TEST_F(CustomerTest, ACustomerEntersBuysAtIntervalsAndJoinsTheQueue) {
   Stock(10101, 10, 1, 0);
   Stock(10102, 10, 1, 1);
-  const auto customer = std::make_shared<CustomerData>(CustomerData{.EnterTime = 20, .SettleTime = 57, .IntervalBuy = 13, .BuyCount = 3, .BuyList = {}});
+  const auto customer = std::make_shared<CustomerData>(
+      CustomerData{.EnterTime = 20, .SettleTime = 57, .IntervalBuy = 13, .BuyCount = 3, .BuyList = {}});
   Customers().InShopList() = {customer};
-  Hear(Events::WaveTip, Events::CustomerEnterShop, Events::UpdateShelf, Events::CustomerBeSettle, Events::UpdateCustomerCount);
+  Hear(Events::WaveTip, Events::CustomerEnterShop, Events::UpdateShelf, Events::CustomerBeSettle,
+       Events::UpdateCustomerCount);
   Texts timeline;
   for (int call = 0; call <= 360; ++call) {
     Customers().OnDateProgress({.TotalTime = 180, .CurrentTime = call / 2});
@@ -65,9 +69,11 @@ TEST_F(CustomerTest, EverybodyLeavesAnEmptyShopWithoutQueueing) {
 }
 
 TEST_F(CustomerTest, CashIsExactOrMoreThanTheBill) {
-  const std::tuple<double, int, double> cases[] = {{37.2, 5, 40}, {37.2, 10, 40}, {37.2, 20, 50}, {37.2, 50, 50}, {37.2, 100, 100},
-                                                   {32, 5, 35}, {35, 5, 40}, {100, 5, 105}, {274, 50, 320}};
-  for (const auto& [bill, note, payment] : cases) EXPECT_EQ(CustomerData::PaymentWithNote(bill, note), payment) << bill << " " << note;
+  const std::tuple<double, int, double> cases[] = {{37.2, 5, 40},  {37.2, 10, 40},   {37.2, 20, 50},
+                                                   {37.2, 50, 50}, {37.2, 100, 100}, {32, 5, 35},
+                                                   {35, 5, 40},    {100, 5, 105},    {274, 50, 320}};
+  for (const auto& [bill, note, payment] : cases)
+    EXPECT_EQ(CustomerData::PaymentWithNote(bill, note), payment) << bill << " " << note;
 
   const std::pair<double, bool> brackets[] = {{10, false}, {10.01, true}, {5000, true}};
   for (const auto& [bill, exact] : brackets) {

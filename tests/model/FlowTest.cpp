@@ -41,7 +41,8 @@ TEST_F(FlowTest, ClosingAPeriodPreparesTheNextOnceItsCardIsDismissed) {
   RunOpeningHours();
   screens->calls.clear();
   Settle();
-  EXPECT_THAT(screens->calls, ElementsAre("hide", "period card", "guide 20101", "guide 30101", "battle call", "guide 20101", "guide 30101", "hud", "shop"));
+  EXPECT_THAT(screens->calls, ElementsAre("hide", "period card", "guide 20101", "guide 30101", "battle call",
+                                          "guide 20101", "guide 30101", "hud", "shop"));
   EXPECT_TRUE(Game().IsBeOpen());
   EXPECT_EQ(Calendar().GetPeriods(), 2);
   EXPECT_EQ(Calendar().Date().CurrentTime, 0);

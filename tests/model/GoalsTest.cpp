@@ -105,9 +105,12 @@ TEST_F(GoalsTest, TheRankingShowsEveryStagePassed) {
     int place, firstShown, lastShown;
     bool up, breaking;
   };
-  // Four stages of 2,500 places. An income on a stage's lower bound comes last in it, one just under its upper bound first.
-  const Case cases[] = {{1000, 5100, 5001, 7600, true, true},  {1000, 5100, 5001, 5100, false, false},
-                        {1999.5, 5001, 2501, 5100, true, true}, {9000, 1, 1, 2600, true, true},
+  // Four stages of 2,500 places. An income on a stage's lower bound comes last in it, one just under its upper bound
+  // first.
+  const Case cases[] = {{1000, 5100, 5001, 7600, true, true},
+                        {1000, 5100, 5001, 5100, false, false},
+                        {1999.5, 5001, 2501, 5100, true, true},
+                        {9000, 1, 1, 2600, true, true},
                         {0, 7600, 1, 7600, false, false}};
   for (int last = RankData::kStartRank; const Case& each : cases) {
     SCOPED_TRACE(each.income);

@@ -60,7 +60,8 @@ void GivePoints(Manager& manager, const std::vector<int>& ids) {
 SimulatedPlayer::SimulatedPlayer(FakeScreens& screens, std::function<void(double)> frame, bool upgrades)
     : _screens(screens), _frame(std::move(frame)), _upgrades(upgrades) {
   EventManager& events = EventManager::Instance();
-  events.AddEventListener(Events::CompleteDeliveryData, this, [](DeliveryPtr delivery) { CartManager::Instance().FinishDelivery(delivery); });
+  events.AddEventListener(Events::CompleteDeliveryData, this,
+                          [](DeliveryPtr delivery) { CartManager::Instance().FinishDelivery(delivery); });
   events.AddEventListener(Events::SubGoodFromGoodsShelf, this, [this] { ++_picksServed; });
 }
 
@@ -151,9 +152,11 @@ bool SimulatedPlayer::Order() {
   Spend(kOrder + kOrderLine * static_cast<double>(order.size()));
   EXPECT_TRUE(PlayerDataManager::Instance().CostMoney(SumOf(order, &ShopPolicy::OrderLine::Price)));
   DeliveryData& delivery = *CartManager::Instance().CreateDeliveryGoods();
-  for (const auto& [good, boxes] : order) delivery.PurchaseList.push_back({good->Id, boxes * good->Goods_ChestNum, good->Goods_Cost});
+  for (const auto& [good, boxes] : order)
+    delivery.PurchaseList.push_back({good->Id, boxes * good->Goods_ChestNum, good->Goods_Cost});
   delivery.TotalBoxCount = SumOf(order, &ShopPolicy::OrderLine::boxes);
-  delivery.TotalTime = static_cast<float>(std::min(delivery.TotalBoxCount * Tables().GetCommonInt("OneBoxDeliveryTime"), Tables().GetCommonInt("DeliveryMaxTime")));
+  delivery.TotalTime = static_cast<float>(std::min(delivery.TotalBoxCount * Tables().GetCommonInt("OneBoxDeliveryTime"),
+                                                   Tables().GetCommonInt("DeliveryMaxTime")));
   return true;
 }
 

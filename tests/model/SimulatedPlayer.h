@@ -1,5 +1,5 @@
-// Plays by the shop policy straight on the rules, taking as long over each thing as a person would and spending the same
-// stamina. It watches no video and never bargains.
+// Plays by the shop policy straight on the rules, taking as long over each thing as a person would and spending the
+// same stamina. It watches no video and never bargains.
 #pragma once
 
 #include "model/ModelTest.h"

@@ -75,7 +75,8 @@ TEST_F(StockTest, DeliveriesFollowTheWallClockAndArriveOneAStep) {
   Wait(1);
   EXPECT_EQ(Cart().GetBoxCount(), 1);
   Wait(1);
-  EXPECT_EQ(ToJson(Cart().Data()), R"({"Level":0,"GoodList":[{"GoodId":10101,"GoodCount":36,"BuyPrice":2.5}],"DeliveryList":[]})");
+  EXPECT_EQ(ToJson(Cart().Data()),
+            R"({"Level":0,"GoodList":[{"GoodId":10101,"GoodCount":36,"BuyPrice":2.5}],"DeliveryList":[]})");
 }
 
 TEST_F(StockTest, TheTutorialBringsDeliveriesInAtOnce) {
@@ -92,7 +93,8 @@ TEST_F(StockTest, TheCartTakesOverAnOldWarehouseOnceAndKeepsItsOwnDeliveries) {
   Order(10101, 1, 100);
   Quit();
   EXPECT_FALSE(prefs.contains(PrefKeys::WarehouseDataKey));
-  prefs[PrefKeys::WarehouseDataKey] = R"({"Level":1,"GoodList":[{"GoodId":10102,"GoodCount":13},{"GoodId":10103,"GoodCount":24}],
+  prefs[PrefKeys::WarehouseDataKey] =
+      R"({"Level":1,"GoodList":[{"GoodId":10102,"GoodCount":13},{"GoodId":10103,"GoodCount":24}],
       "DeliveryList":[{"TotalTime":9e9,"TotalBoxCount":2,"PurchaseList":[{"GoodId":10104,"GoodCount":24}]}]})";
   Launch();
   Kill();
@@ -102,7 +104,8 @@ TEST_F(StockTest, TheCartTakesOverAnOldWarehouseOnceAndKeepsItsOwnDeliveries) {
   ASSERT_EQ(Cart().Data().GoodList.size(), 2u);
   EXPECT_EQ(Cart().Data().GoodList[0]->GoodId, 10103);
   EXPECT_EQ(Cart().Data().GoodList[1]->GoodCount, 12);
-  EXPECT_EQ(Prefs::GetString(PrefKeys::WarehouseDataKey), R"({"Level":1,"IsMax":false,"GoodList":[],"DeliveryList":[]})");
+  EXPECT_EQ(Prefs::GetString(PrefKeys::WarehouseDataKey),
+            R"({"Level":1,"IsMax":false,"GoodList":[],"DeliveryList":[]})");
 }
 
 TEST_F(StockTest, TheOldWarehouseSavesEveryChange) {

@@ -70,7 +70,8 @@ inline std::vector<const Good*> Assortment() {
   std::vector<const Good*> chosen;
   for (const int type : kShelfTypes) {
     auto goods = UnlockedGoods(type);
-    std::ranges::stable_sort(goods, std::greater(), [](const Good* good) { return good->Goods_Cost * good->Goods_Weights; });
+    std::ranges::stable_sort(goods, std::greater(),
+                             [](const Good* good) { return good->Goods_Cost * good->Goods_Weights; });
     chosen.insert(chosen.end(), goods.begin(), goods.begin() + std::min(goods.size(), OpenCells(type).size()));
   }
   return chosen;
@@ -90,7 +91,8 @@ inline int PiecesOwned(const Good& good) {
   const CartLinePtr line = cart.GetGoodData(good.Id);
   int pieces = (cell ? cell->Count : 0) + (line ? line->GoodCount : 0);
   for (const DeliveryPtr& delivery : cart.Data().DeliveryList) {
-    if (const auto* coming = FindBy(delivery->PurchaseList, &WarehouseGoodData::GoodId, good.Id)) pieces += coming->GoodCount;
+    if (const auto* coming = FindBy(delivery->PurchaseList, &WarehouseGoodData::GoodId, good.Id))
+      pieces += coming->GoodCount;
   }
   return pieces;
 }
@@ -102,7 +104,8 @@ inline std::vector<OrderLine> Shortfall() {
     const double missing = 1.3 * Demand(*good) + 1 - PiecesOwned(*good);
     if (missing > 0) lines.push_back({good, static_cast<int>(std::ceil(missing / good->Goods_ChestNum))});
   }
-  std::ranges::stable_sort(lines, {}, [](const OrderLine& line) { return PiecesOwned(*line.good) / Demand(*line.good); });
+  std::ranges::stable_sort(lines, {},
+                           [](const OrderLine& line) { return PiecesOwned(*line.good) / Demand(*line.good); });
   return lines;
 }
 
@@ -150,7 +153,8 @@ inline ShelfPtr NextShelfToReplenish() {
     for (const ShelfPtr& shelf : ShopManager::Instance().Data().Shelves(type)) {
       for (const CellPtr& cell : shelf->GoodsList) {
         const bool low = cell->Count * 4 < cell->Capacity * 3 && (!neediest || cell->Count < fewest);
-        if (low && CartManager::Instance().ExistInCart(cell->GoodId)) std::tie(neediest, fewest) = std::pair(shelf, cell->Count);
+        if (low && CartManager::Instance().ExistInCart(cell->GoodId))
+          std::tie(neediest, fewest) = std::pair(shelf, cell->Count);
       }
     }
   }
@@ -167,7 +171,9 @@ inline std::vector<Offer> Offers() {
   const auto add = [&](Upgrade upgrade, const auto& track, bool useful = true) {
     if (useful && !track.max) offers.push_back({upgrade, track.need});
   };
-  const auto isFull = [](int type) { return !UnlockedGoods(type).empty() && UnlockedGoods(type).size() >= OpenCells(type).size(); };
+  const auto isFull = [](int type) {
+    return !UnlockedGoods(type).empty() && UnlockedGoods(type).size() >= OpenCells(type).size();
+  };
   add(Upgrade::Profit, shop.GetProfitInfo());
   add(Upgrade::Cart, CartManager::Instance().GetCartInfo());
   add(Upgrade::Shelf, shop.GetGoodsShelfInfo(), isFull(kNormalShelf));
@@ -180,7 +186,8 @@ inline std::vector<Offer> Offers() {
   add(Upgrade::Clerk, staff.GetStockingClerkNextInfo());
   add(Upgrade::ClerkSpeed, staff.GetStockingClerkEfficiencyNextInfo(), staff.Data().StockingClerkCountLevel > 0);
   for (const AiFunction& feature : Tables().AiList()) {
-    if (!shop.GetAIOpenState(feature.Ai_Id)) offers.push_back({Upgrade::Feature, static_cast<float>(feature.Ai_Gold), feature.Ai_Id});
+    if (!shop.GetAIOpenState(feature.Ai_Id))
+      offers.push_back({Upgrade::Feature, static_cast<float>(feature.Ai_Gold), feature.Ai_Id});
   }
   std::ranges::stable_sort(offers, {}, &Offer::price);
   return offers;
@@ -194,20 +201,15 @@ inline bool IsPressing(const Offer& offer) {
     return current.task && !current.complete && current.task->Type == static_cast<int>(type);
   };
   switch (offer.upgrade) {
-    case Upgrade::Shelf:
-      return lacksCells(kNormalShelf);
-    case Upgrade::Refrigerate:
-      return lacksCells(kRefrigeratedShelf);
-    case Upgrade::Freezing:
-      return lacksCells(kFrozenShelf);
+    case Upgrade::Shelf: return lacksCells(kNormalShelf);
+    case Upgrade::Refrigerate: return lacksCells(kRefrigeratedShelf);
+    case Upgrade::Freezing: return lacksCells(kFrozenShelf);
     case Upgrade::Cart:
-      return isTask(TaskType::CartCapacity) || !CartManager::Instance().JudgeCapacity(SumOf(Shortfall(), &OrderLine::boxes));
-    case Upgrade::Cashier:
-      return isTask(TaskType::Cashier);
-    case Upgrade::Clerk:
-      return isTask(TaskType::RestockingEmployee);
-    default:
-      return false;
+      return isTask(TaskType::CartCapacity) ||
+             !CartManager::Instance().JudgeCapacity(SumOf(Shortfall(), &OrderLine::boxes));
+    case Upgrade::Cashier: return isTask(TaskType::Cashier);
+    case Upgrade::Clerk: return isTask(TaskType::RestockingEmployee);
+    default: return false;
   }
 }
 

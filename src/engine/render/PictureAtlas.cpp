@@ -13,7 +13,8 @@ constexpr int kMostReduction = 4;
 
 int PictureAtlas::ReductionFor(float texelsAcrossAPixel) {
   int steps = 0;
-  for (; texelsAcrossAPixel > kMostTexelsAcross && steps < kMostReduction; ++steps) texelsAcrossAPixel /= kReductionStep;
+  for (; texelsAcrossAPixel > kMostTexelsAcross && steps < kMostReduction; ++steps)
+    texelsAcrossAPixel /= kReductionStep;
   return steps;
 }
 
@@ -53,7 +54,9 @@ std::optional<Rect> PictureAtlas::Place(const std::shared_ptr<const Texture>& te
   entry.lastDrawn = _frame;
   if (!isNew) return entry.uv;
 
-  const auto reduced = [&](int side) { return static_cast<int>(std::ceil(side / std::pow(kReductionStep, reduction))); };
+  const auto reduced = [&](int side) {
+    return static_cast<int>(std::ceil(side / std::pow(kReductionStep, reduction)));
+  };
   const int width = reduced(texture->width), height = reduced(texture->height);
   entry.texture = texture;
   entry.cells = Allot(width, height);

@@ -58,7 +58,8 @@ Coverage Dilated(const Coverage& shape, float radius, int drop) {
   const std::uint8_t* const from = shape.pixels.data();
   for (int at = 0, end = width * shape.height; at < end; ++at) {
     const int coverage = from[at];
-    if (coverage == 0 || (coverage & from[at - 1] & from[at + 1] & from[at - width] & from[at + width]) == 255) continue;
+    if (coverage == 0 || (coverage & from[at - 1] & from[at + 1] & from[at - width] & from[at + width]) == 255)
+      continue;
     const int* bristle = brush.data();
     for (int y = -reach; y <= reach + drop; ++y) {
       std::uint8_t* row = grown.pixels.data() + at + y * width - reach;

@@ -98,25 +98,18 @@ void TextField::OnKey(Key key) {
   if (!_editing || !_composition.empty()) return;
   switch (key) {
     case Key::Enter:
-    case Key::Escape:
-      return StopEditing();
+    case Key::Escape: return StopEditing();
     case Key::Backspace:
       if (_caret > 0) Replace(_caret - 1, 1, {});
       return;
-    case Key::Delete:
-      return Replace(_caret, 1, {});
-    case Key::Left:
-      return MoveCaret(_caret - 1);
-    case Key::Right:
-      return MoveCaret(_caret + 1);
+    case Key::Delete: return Replace(_caret, 1, {});
+    case Key::Left: return MoveCaret(_caret - 1);
+    case Key::Right: return MoveCaret(_caret + 1);
     case Key::Up:
-    case Key::Home:
-      return MoveCaret(0);
+    case Key::Home: return MoveCaret(0);
     case Key::Down:
-    case Key::End:
-      return MoveCaret(Length());
-    case Key::Paste:
-      return OnTextInput(Device::Clipboard());
+    case Key::End: return MoveCaret(Length());
+    case Key::Paste: return OnTextInput(Device::Clipboard());
   }
 }
 

@@ -1,5 +1,5 @@
-// The two rows of tabs by which a list of goods is browsed: "Select_Type1" for the categories and "Scroll_Type2" for the
-// sub-categories of the selected one. Only those that hold a good get a tab.
+// The two rows of tabs by which a list of goods is browsed: "Select_Type1" for the categories and "Scroll_Type2" for
+// the sub-categories of the selected one. Only those that hold a good get a tab.
 #pragma once
 
 #include "framework/ui/UIBase.h"

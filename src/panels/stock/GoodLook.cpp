@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "framework/assets/ResourcesManager.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "framework/assets/ResourcesManager.h"
 #include "framework/util/Util.h"
 #include "model/goods/GoodManager.h"
 #include "model/shop/ShopData.h"
@@ -26,7 +26,8 @@ void ShowIconAndName(Node& view, const Good& good) {
   constexpr std::array kSlots{"Kit/SlotGold", "Kit/SlotRed", "Kit/SlotGrape", "Kit/SlotGreen", "Kit/SlotSky"};
   view.Find<Image>("Image_GoodIcon").SetSprite(GoodManager::Instance().LoadIcon(good.Id));
   view.Find<Text>("Text_GoodName").SetText(good.Goods_Name);
-  if (view.TryFind("Image_Slot")) view.Find<Image>("Image_Slot").SetSprite(SpriteNamed(kSlots.at(good.Goods_Type1 - 1)));
+  if (view.TryFind("Image_Slot"))
+    view.Find<Image>("Image_Slot").SetSprite(SpriteNamed(kSlots.at(good.Goods_Type1 - 1)));
 }
 
 void ShowProfitGrade(Node& view, const Good& good) {

@@ -76,7 +76,8 @@ void Panel_Restock::ShowSelectedGoods() {
   if (_listOfSort.empty()) return;
   const Good& good = _listOfSort.front()->Good();
   const std::string_view kind = EnumService::GetDescription(static_cast<GoodType2>(good.Goods_Type2));
-  SetText("Content/Image_PutOn/Text_PutOn", Format("<color=#ff7011>{0}</color>在{1}上货", kind, GoodLook::ZoneName(good)));
+  SetText("Content/Image_PutOn/Text_PutOn",
+          Format("<color=#ff7011>{0}</color>在{1}上货", kind, GoodLook::ZoneName(good)));
   SetText("Content/Image_PutOnPos/Text_PutOnPos", GoodLook::ZoneName(good));
 }
 
