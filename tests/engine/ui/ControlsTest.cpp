@@ -106,7 +106,7 @@ TEST_F(ControlsTest, AFilledNineSliceKeepsItsEnds) {
   pill->size = {40, 20};
   pill->slice = {10, 0, 10, 0};
   pill->uv = {{0, 0}, {1, 1}};
-  assets[std::string(kSpriteFolder) + "Pill"] = pill;
+  assets[std::string(kSpriteFolder).append("Pill")] = pill;
   auto& bar = *Build(R"(<image sprite="Pill" size="200 20" pivot="left" fill="0.5"/>)").Get<Image>();
 
   const auto& vertices = bar.GetMesh().vertices;
