@@ -10,8 +10,6 @@
 namespace market::pack {
 namespace {
 
-constexpr int kMaxSide = 2044;
-
 struct Picture : Drawing {
   std::string packed;  // empty if it could not be drawn
 };
@@ -48,7 +46,7 @@ void AddGroup(Packer& packer, const std::string& group, std::vector<Picture>& pi
 
 void PackArt(Packer& packer) {
   std::vector<Picture> pictures;
-  for (Drawing& drawing : Sheets(packer).Drawings(kMaxSide)) pictures.push_back({std::move(drawing)});
+  for (Drawing& drawing : Sheets(packer).Drawings(kMaxSpriteSide)) pictures.push_back({std::move(drawing)});
   InParallel(pictures.size(), [&](std::size_t index) {
     packer.Attempt(pictures[index].source, [&] { Rasterise(packer, pictures[index]); });
   });

@@ -5,6 +5,9 @@
 
 namespace market::pack {
 
+// A sprite that would be larger on either side is drawn at a smaller scale.
+inline constexpr int kMaxSpriteSide = 2044;
+
 void PackArt(Packer& packer);
 
 }  // namespace market::pack

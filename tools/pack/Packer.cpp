@@ -123,6 +123,10 @@ bool Packer::Finish() {
     if (!current && Manifest::IsPackageFile(name)) fs::remove(entry);
   }
 
+  return PrintFaults();
+}
+
+bool Packer::PrintFaults() const {
   for (const std::string& fault : _faults) fmt::print(stderr, "{}\n", fault);
   return _faults.empty();
 }

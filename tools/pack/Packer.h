@@ -45,6 +45,8 @@ class Packer {
 
   // Writes the manifest and clears out the files of earlier runs. Returns whether every asset was sound.
   bool Finish();
+  // Prints what went wrong so far and returns whether nothing did.
+  bool PrintFaults() const;
 
  private:
   Path _assets, _package, _cache;
