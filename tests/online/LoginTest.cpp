@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/assets/Files.h"
 #include "framework/util/Const.h"
 #include "framework/util/Global.h"
 #include "online/HttpManager.h"
@@ -164,6 +167,9 @@ TEST_F(Login, KeepsTheNameAndNumberOutOfTheLogAndTheStore) {
     std::ranges::copy(log.Take(level), back_inserter(kept));
   for (const auto& [key, value] : Prefs::All()) {
     if (const auto* text = std::get_if<std::string>(&value)) kept.push_back(*text);
+  }
+  for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (file.is_regular_file()) kept.push_back(Files::Read(file.path()));
   }
   using testing::HasSubstr;
   EXPECT_THAT(kept, testing::Each(testing::Not(testing::AnyOf(HasSubstr("张三"), HasSubstr(kId)))));
