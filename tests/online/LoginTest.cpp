@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <future>
 
 #include "engine/assets/Files.h"
 #include "framework/util/Const.h"
@@ -96,15 +97,25 @@ TEST_F(Login, LeadsThroughTheRealNameFormToOneHeartbeat) {
   EXPECT_EQ(Bodies("/heart"), Texts(3, player + "}"));
 }
 
-TEST_F(Login, ASecondSubmissionStartsNoSecondHeartbeat) {
+TEST_F(Login, ADoubleTapSendsTwoSubmissionsOneAfterTheOtherAndStartsOneHeartbeat) {
   ReachFilledForm();
   ServeText("/login", kAdmitted);
-  ServeText("/auth", kAdmitted);
-  HttpManager::Instance().Auth(kId, kName);
-  HttpManager::Instance().Auth(kId, kName);
+  std::promise<void> release;
+  Serve("/auth", [gate = release.get_future().share()](const Request&) {
+    gate.wait();
+    return Answer{200, kAdmitted};
+  });
+  game->Tap(kSubmit);
+  game->Tap(kSubmit);
+  ASSERT_TRUE(game->WaitUntil([&] { return Paths().size() == 3; }));
+  game->Wait(0.2);
+  EXPECT_THAT(Paths(), ElementsAre("/login", "/announce/get", "/auth"));
+
+  release.set_value();
   Drain();
   game->Wait(12);
   Drain();
+  EXPECT_THAT(Bodies("/auth"), SizeIs(2));
   EXPECT_THAT(Bodies("/login"), SizeIs(3));
   EXPECT_THAT(Bodies("/heart"), SizeIs(2));
 }
