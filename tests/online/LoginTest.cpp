@@ -59,6 +59,7 @@ class Login : public OnlineTest {
     EXPECT_EQ(Warning(), why);
     EXPECT_THAT(Overflowing(), testing::IsEmpty());
     EXPECT_FALSE(game->Sees("Panel_Warning/Content/Button_Cancle"));
+    EXPECT_EQ(game->TextOf("Panel_Warning/Content/Button_Confirm/Text"), "退出游戏");
     game->Tap("Panel_Warning/Content/" + button);
     EXPECT_TRUE(game->Ended());
   }
@@ -79,6 +80,7 @@ TEST_F(Login, LeadsThroughTheRealNameFormToOneHeartbeat) {
   Fill("InputField_ID", kId);
   Submit(R"({"status":200,"authState":2,"msg":"<size=90>号码有误</size>"})");
   EXPECT_EQ(Warning(), "<size=90>号码有误</size>");
+  EXPECT_EQ(game->TextOf("Panel_Warning/Content/Button_Cancle/Text"), "重新填写");
   game->Tap("Panel_Warning/Content/Button_Cancle");
 
   ServeText("/login", kAdmitted);

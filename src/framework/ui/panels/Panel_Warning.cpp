@@ -21,6 +21,11 @@ void Panel_Warning::ShowWarning(std::string_view text, bool btnCancel, Action co
   _onClickCancel = std::move(cancel);
 }
 
+void Panel_Warning::SetLabels(std::string_view confirm, std::string_view cancel) {
+  Find<Text>("Content/Button_Confirm/Text").SetText(confirm);
+  Find<Text>("Content/Button_Cancle/Text").SetText(cancel);
+}
+
 void Panel_Warning::Answer(Action action) {
   Contained([&] { Invoke(action); });
   Close();

@@ -9,6 +9,8 @@ class Panel_Warning : public UIDialog {
  public:
   void InitUI() override;
   void ShowWarning(std::string_view text, bool btnCancel, Action confirm, Action cancel);
+  // In place of "确认" and "取消", for a dialog whose buttons do more than answer it.
+  void SetLabels(std::string_view confirm, std::string_view cancel);
 
  private:
   void Answer(Action action);
