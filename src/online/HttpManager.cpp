@@ -39,8 +39,7 @@ std::string ServerMessage(std::string_view text) {
 // The confirm button of each of the server's dialogs ends the game, so it says so.
 void ShowVerdict(std::string text, bool mayRetry, Action cancel) {
   UI().ShowPanelInRes<Panel_Warning>([=](Panel_Warning& dialog) {
-    dialog.ShowWarning(text, mayRetry, Device::Quit, cancel);
-    dialog.SetLabels("退出游戏", "重新填写");
+    dialog.ShowWarning(text, mayRetry, Device::Quit, cancel, {.confirm = "退出游戏", .cancel = "重新填写"});
   });
 }
 
