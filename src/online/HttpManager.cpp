@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/PngSprite.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/panels/Panel_Warning.h"
 #include "framework/util/Config.h"
 #include "framework/util/Const.h"
 #include "framework/util/Global.h"
@@ -35,8 +36,15 @@ std::string ServerMessage(std::string_view text) {
   return EncodeUtf8(characters.substr(0, kLongestMessage)) + (characters.size() > kLongestMessage ? "…" : "");
 }
 
+// The confirm button of each of the server's dialogs ends the game, so it says so.
+void ShowVerdict(std::string text, bool mayRetry, Action cancel) {
+  UI().ShowPanelInRes<Panel_Warning>([=](Panel_Warning& dialog) {
+    dialog.ShowWarning(text, mayRetry, Device::Quit, cancel, {.confirm = "退出游戏", .cancel = "重新填写"});
+  });
+}
+
 // There is no way past this dialog: closing it quits too.
-void TurnAway(std::string why) { UI().ShowWarning(std::move(why), false, Device::Quit, Device::Quit); }
+void TurnAway(std::string why) { ShowVerdict(std::move(why), false, Device::Quit); }
 
 void OnHeartAnswer(const std::string& body) {
   const auto answer = FromJson<HeartResp>(body);
@@ -133,7 +141,7 @@ void HttpManager::OnAuthAnswer(const std::string& body) {
   if (answer.status != kStatusSuccess) {
     TurnAway(Const::Tip_NetError);
   } else if (answer.authState == kAuthStateUnverified) {
-    UI().ShowWarning(ServerMessage(answer.msg), true, Device::Quit);
+    ShowVerdict(ServerMessage(answer.msg), true, {});
   } else if (!answer.isCanLogin) {
     TurnAway(Const::Tip_Nonage);
   } else {

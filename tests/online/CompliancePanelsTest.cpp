@@ -51,5 +51,21 @@ TEST_F(CompliancePanels, EachFitsItsTextsAndBlocksTheShopUntilItsButtonIsTapped)
   }
 }
 
+TEST_F(CompliancePanels, TheSwitchAccountTipGrowsPastItsSizeAndSettles) {
+  Launch();
+  game->ShowPanel("Panel_SwicthAccount");
+  std::vector<float> widths;
+  for (double shown = 0; shown < 0.7; shown += Harness::kStep) {
+    const auto content = Screen::First("Panel_SwicthAccount/Content");  // not on screen while it has no size
+    widths.push_back(content ? content->rect.Width() : 0);
+    game->Step();
+  }
+  const float full = widths.back();
+  EXPECT_LT(widths.front(), full * 0.1f);
+  EXPECT_GT(std::ranges::max(widths), full * 1.02f);
+  EXPECT_FLOAT_EQ(widths[std::lround(0.56 / Harness::kStep)], full);
+  EXPECT_FLOAT_EQ(full, 620);
+}
+
 }  // namespace
 }  // namespace market

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <future>
+
+#include "engine/assets/Files.h"
 #include "framework/util/Const.h"
 #include "framework/util/Global.h"
 #include "online/HttpManager.h"
@@ -55,6 +59,7 @@ class Login : public OnlineTest {
     EXPECT_EQ(Warning(), why);
     EXPECT_THAT(Overflowing(), testing::IsEmpty());
     EXPECT_FALSE(game->Sees("Panel_Warning/Content/Button_Cancle"));
+    EXPECT_EQ(game->TextOf("Panel_Warning/Content/Button_Confirm/Text"), "退出游戏");
     game->Tap("Panel_Warning/Content/" + button);
     EXPECT_TRUE(game->Ended());
   }
@@ -75,6 +80,7 @@ TEST_F(Login, LeadsThroughTheRealNameFormToOneHeartbeat) {
   Fill("InputField_ID", kId);
   Submit(R"({"status":200,"authState":2,"msg":"<size=90>号码有误</size>"})");
   EXPECT_EQ(Warning(), "<size=90>号码有误</size>");
+  EXPECT_EQ(game->TextOf("Panel_Warning/Content/Button_Cancle/Text"), "重新填写");
   game->Tap("Panel_Warning/Content/Button_Cancle");
 
   ServeText("/login", kAdmitted);
@@ -93,15 +99,25 @@ TEST_F(Login, LeadsThroughTheRealNameFormToOneHeartbeat) {
   EXPECT_EQ(Bodies("/heart"), Texts(3, player + "}"));
 }
 
-TEST_F(Login, ASecondSubmissionStartsNoSecondHeartbeat) {
+TEST_F(Login, ADoubleTapSendsTwoSubmissionsOneAfterTheOtherAndStartsOneHeartbeat) {
   ReachFilledForm();
   ServeText("/login", kAdmitted);
-  ServeText("/auth", kAdmitted);
-  HttpManager::Instance().Auth(kId, kName);
-  HttpManager::Instance().Auth(kId, kName);
+  std::promise<void> release;
+  Serve("/auth", [gate = release.get_future().share()](const Request&) {
+    gate.wait();
+    return Answer{200, kAdmitted};
+  });
+  game->Tap(kSubmit);
+  game->Tap(kSubmit);
+  ASSERT_TRUE(game->WaitUntil([&] { return Paths().size() == 3; }));
+  game->Wait(0.2);
+  EXPECT_THAT(Paths(), ElementsAre("/login", "/announce/get", "/auth"));
+
+  release.set_value();
   Drain();
   game->Wait(12);
   Drain();
+  EXPECT_THAT(Bodies("/auth"), SizeIs(2));
   EXPECT_THAT(Bodies("/login"), SizeIs(3));
   EXPECT_THAT(Bodies("/heart"), SizeIs(2));
 }
@@ -164,6 +180,9 @@ TEST_F(Login, KeepsTheNameAndNumberOutOfTheLogAndTheStore) {
     std::ranges::copy(log.Take(level), back_inserter(kept));
   for (const auto& [key, value] : Prefs::All()) {
     if (const auto* text = std::get_if<std::string>(&value)) kept.push_back(*text);
+  }
+  for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (file.is_regular_file()) kept.push_back(Files::Read(file.path()));
   }
   using testing::HasSubstr;
   EXPECT_THAT(kept, testing::Each(testing::Not(testing::AnyOf(HasSubstr("张三"), HasSubstr(kId)))));

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "framework/events/EventManager.h"
 #include "framework/util/Config.h"
 #include "online/HttpManager.h"
 #include "online/NetworkTime.h"
@@ -34,6 +35,18 @@ class RequestQueue : public OnlineTest {
     return [this](const std::string& body) { heard.push_back(body); };
   }
   void Post(const std::string& path, std::string body = "{}") { Client().HttpPost(server.Url() + path, body, Hear()); }
+
+  // In real seconds, until every request has been answered.
+  double LongestFrameUntilAnswered() {
+    double longest = 0;
+    const auto frame = [&] {
+      const auto start = std::chrono::steady_clock::now();
+      game->App().Frame(Harness::kStep);
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    PumpUntil(frame, [] { return Http::Get().InFlight() == 0; });
+    return longest;
+  }
 
   std::promise<void> release;  // lets "/held" answer, at the latest when the test ends
   Texts heard;
@@ -75,6 +88,34 @@ TEST_F(RequestQueue, MovesOnAfterEveryKindOfFailure) {
 
   EXPECT_THAT(heard, ElementsAre("last"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre("500", "201", "0", "0", "0", "a bad caller", "0"));
+}
+
+TEST_F(RequestQueue, NoAnswerHoldsUpAFrame) {
+  // As deep as an answer within the bound can be, which its reader walks inside a frame.
+  const std::string nested =
+      std::string(HttpManager::kMaxAnswerBytes / 2, '[') + std::string(HttpManager::kMaxAnswerBytes / 2, ']');
+  Serve("/slow", [](const Request&) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return Answer{200, "slow"};
+  });
+  Serve("/cut", Answer{.body = std::string(HttpManager::kMaxAnswerBytes, '['), .cutShort = true});
+  ServeText("/huge", std::string(HttpManager::kMaxAnswerBytes * 16, '['));
+  ServeText("/login", nested);
+  ServeText("/announce/get", nested);
+  ServeText("/shushu/batchAdd", nested);
+  game->StartReporter();
+
+  Post("/slow");
+  Client().Login("shop", {});
+  Raise(Events::role_level);
+  Post("/cut");
+  Post("/huge");
+  EXPECT_LT(LongestFrameUntilAnswered(), 0.25);
+
+  EXPECT_THAT(heard, ElementsAre("slow"));
+  EXPECT_THAT(Paths(), ElementsAre("/slow", "/login", "/shushu/batchAdd", "/cut", "/huge", "/announce/get"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("上传失败,role_level：[[["), "0", "0"));
+  EXPECT_TRUE(game->Sees("Panel_Warning"));
 }
 
 TEST_F(RequestQueue, LosesWhatIsAskedWithoutANetwork) {

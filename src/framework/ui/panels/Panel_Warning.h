@@ -5,10 +5,15 @@
 
 namespace market {
 
+// Other labels suit a dialog whose buttons do more than answer it.
+struct WarningLabels {
+  std::string_view confirm = "确认", cancel = "取消";
+};
+
 class Panel_Warning : public UIDialog {
  public:
   void InitUI() override;
-  void ShowWarning(std::string_view text, bool btnCancel, Action confirm, Action cancel);
+  void ShowWarning(std::string_view text, bool btnCancel, Action confirm, Action cancel, WarningLabels labels = {});
 
  private:
   void Answer(Action action);
