@@ -323,6 +323,19 @@ TEST_F(BargainTest, WithoutASuppliedGoodNoInvitationIsSpent) {
   EXPECT_TRUE(game->CanTap(kStart));
 }
 
+TEST_F(BargainTest, ACustomerTheTableDoesNotNameHaggles) {
+  const TempFolder tables;
+  Files::Write(tables / "CustomerWord.json", "[]");
+  options.tablesFolder = tables.Path();
+  LaunchAtStall();
+  StartDeal(*game);
+  EXPECT_FALSE(game->Sees(kStall + "Image_CustomerDialog/Image_NameTag"));
+  EXPECT_TRUE(game->Sees(kStall + "Image_CustomerDialog/Text_CustomerTalk"));
+  OpenKeypad(*game);
+  EXPECT_FALSE(game->Sees(kKeypad + "Image_CustomerPrice/Image_NameTag"));
+  EXPECT_TRUE(game->Sees(kKeypad + "Image_CustomerPrice/Text_CustomerPrice"));
+}
+
 TEST_F(BargainTest, TheChanceOfASaleFallsWithThePrice) {
   Launch();
   SaltFishManager& rules = Bargaining();
