@@ -166,8 +166,8 @@ TEST_F(BargainTest, TheKeypadTakesOnlyPrices) {
     game->Tap(kKeypad + "Button_Close");
     game->WaitForGone(kKeypad + "Button_Close");
   }
-  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"),
-            Tables().GetCommonInt("SaltFish_PlayerPriceCount"));
+  const int tries = Tables().GetCommonInt("SaltFish_PlayerPriceCount");
+  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"), tries);
 
   OpenKeypad(*game);
   TypePrice(*game, "100");
@@ -176,6 +176,7 @@ TEST_F(BargainTest, TheKeypadTakesOnlyPrices) {
   EXPECT_TRUE(game->SeesText("高于100", "System"));
   TypePrice(*game, "000");
   game->Tap(kKeypad + "Button_BidderOK");
+  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"), tries - 1) << "as soon as it is made";
   for (int i = 0; i < 20; ++i, game->Wait(0.2)) ASSERT_THAT(Tappable(), IsEmpty()) << "while the customer answers";
 }
 
