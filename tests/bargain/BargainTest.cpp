@@ -243,10 +243,10 @@ TEST_P(LeavingTest, TheNextDealStartsClean) {
 }
 
 constexpr Moment kMoments[] = {
-    {"Smoke", 1, 0.4, false},      {"Reveal", 1, 1.1, false}, {"Card", 1, 3, false},     {"Banner", 2, 1, false},
-    {"FirstOffer", 2, 2.6, false}, {"Keypad", 3, 0, false},   {"MyLine", 4, 0, false},   {"Refusal", 4, 2.8, false},
-    {"Handshake", 5, 0.3, false},  {"Sweep", 6, 0.5, false},  {"Stopped", 7, 0.3, true}, {"Receipt", 7, 3.2, true},
-    {"Farewell", 8, 0.3, true},
+    {"Smoke", 1, 0.4, false},      {"Reveal", 1, 1.1, false},  {"Card", 1, 3, false},    {"Banner", 2, 1, false},
+    {"FirstOffer", 2, 2.6, false}, {"Keypad", 3, 0, false},    {"MyLine", 4, 0, false},  {"Refusal", 4, 2.8, false},
+    {"Handshake", 5, 0.3, false},  {"Agreed", 5, 3, false},    {"Sweep", 6, 0.5, false}, {"Stopped", 7, 0.3, true},
+    {"Receipt", 7, 3.2, true},     {"Farewell", 8, 0.3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Bargain, LeavingTest, testing::ValuesIn(kMoments),
                          [](const auto& moment) { return moment.param.name; });
