@@ -213,8 +213,10 @@ void Panel_SaltedFish::ShowTrading() {
 void Panel_SaltedFish::CustomerEnter() {
   const auto [id, figure] = _customers->RandomCustomer();
   const auto* words = Tables().Find<CustomerWord>(id);
+  // A figure that the table does not name speaks without a name tag.
   _customerName = words ? words->Name : "";
   SetText("Content/Image_CustomerDialog/Text_CustomerName", _customerName);
+  SetShown("Content/Image_CustomerDialog/Image_NameTag", words);
   _customer = figure;
   _customer->Play("NpcAppear");
 

@@ -166,8 +166,8 @@ TEST_F(BargainTest, TheKeypadTakesOnlyPrices) {
     game->Tap(kKeypad + "Button_Close");
     game->WaitForGone(kKeypad + "Button_Close");
   }
-  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"),
-            Tables().GetCommonInt("SaltFish_PlayerPriceCount"));
+  const int tries = Tables().GetCommonInt("SaltFish_PlayerPriceCount");
+  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"), tries);
 
   OpenKeypad(*game);
   TypePrice(*game, "100");
@@ -176,6 +176,7 @@ TEST_F(BargainTest, TheKeypadTakesOnlyPrices) {
   EXPECT_TRUE(game->SeesText("高于100", "System"));
   TypePrice(*game, "000");
   game->Tap(kKeypad + "Button_BidderOK");
+  EXPECT_EQ(PriceAt(*game, kTrade + "Button_GivePrice/Text_GivePriceCount"), tries - 1) << "as soon as it is made";
   for (int i = 0; i < 20; ++i, game->Wait(0.2)) ASSERT_THAT(Tappable(), IsEmpty()) << "while the customer answers";
 }
 
@@ -242,10 +243,10 @@ TEST_P(LeavingTest, TheNextDealStartsClean) {
 }
 
 constexpr Moment kMoments[] = {
-    {"Smoke", 1, 0.4, false},      {"Reveal", 1, 1.1, false}, {"Card", 1, 3, false},     {"Banner", 2, 1, false},
-    {"FirstOffer", 2, 2.6, false}, {"Keypad", 3, 0, false},   {"MyLine", 4, 0, false},   {"Refusal", 4, 2.8, false},
-    {"Handshake", 5, 0.3, false},  {"Sweep", 6, 0.5, false},  {"Stopped", 7, 0.3, true}, {"Receipt", 7, 3.2, true},
-    {"Farewell", 8, 0.3, true},
+    {"Smoke", 1, 0.4, false},      {"Reveal", 1, 1.1, false},  {"Card", 1, 3, false},    {"Banner", 2, 1, false},
+    {"FirstOffer", 2, 2.6, false}, {"Keypad", 3, 0, false},    {"MyLine", 4, 0, false},  {"Refusal", 4, 2.8, false},
+    {"Handshake", 5, 0.3, false},  {"Agreed", 5, 3, false},    {"Sweep", 6, 0.5, false}, {"Stopped", 7, 0.3, true},
+    {"Receipt", 7, 3.2, true},     {"Farewell", 8, 0.3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Bargain, LeavingTest, testing::ValuesIn(kMoments),
                          [](const auto& moment) { return moment.param.name; });
@@ -321,6 +322,19 @@ TEST_F(BargainTest, WithoutASuppliedGoodNoInvitationIsSpent) {
   EXPECT_TRUE(game->SeesText("暂时没有可以出售的商品"));
   EXPECT_EQ(Bargaining().Data().GameCount, Bargaining().TotalGameCount());
   EXPECT_TRUE(game->CanTap(kStart));
+}
+
+TEST_F(BargainTest, ACustomerTheTableDoesNotNameHaggles) {
+  const TempFolder tables;
+  Files::Write(tables / "CustomerWord.json", "[]");
+  options.tablesFolder = tables.Path();
+  LaunchAtStall();
+  StartDeal(*game);
+  EXPECT_FALSE(game->Sees(kStall + "Image_CustomerDialog/Image_NameTag"));
+  EXPECT_TRUE(game->Sees(kStall + "Image_CustomerDialog/Text_CustomerTalk"));
+  OpenKeypad(*game);
+  EXPECT_FALSE(game->Sees(kKeypad + "Image_CustomerPrice/Image_NameTag"));
+  EXPECT_TRUE(game->Sees(kKeypad + "Image_CustomerPrice/Text_CustomerPrice"));
 }
 
 TEST_F(BargainTest, TheChanceOfASaleFallsWithThePrice) {

@@ -10,7 +10,8 @@ namespace market {
 void SaltFishCustomer::InitUI() {
   for (auto* figure : node().GetAllBelow<AnimLifecycleEvent>(Inactive::Include)) {
     const std::string& name = figure->node().Name();
-    if (const auto id = Parse<int>(name.substr(name.find('_') + 1))) {
+    const size_t mark = name.find('_');
+    if (const auto id = mark == std::string::npos ? std::nullopt : Parse<int>(name.substr(mark + 1))) {
       _customers.push_back({*id, figure});
     } else {
       Log::Error("顾客的名称没有编号：{0}", name);

@@ -40,6 +40,7 @@ void Bidder::ShowBidder(std::string_view customerName, double customerPrice, Clo
   SetShown("Image_Max", bill);
   SetText("Image_CustomerPrice/Text_CustomerPrice", Yuan(customerPrice));
   SetText("Image_CustomerPrice/Text_CustomerName", customerName);
+  SetShown("Image_CustomerPrice/Image_NameTag", !customerName.empty());
 
   if (!Active()) node().SetPosition(kOutOfView);
   SetActive(true);

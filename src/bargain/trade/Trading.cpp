@@ -156,6 +156,7 @@ void Trading::OnClickGivePriceButton() {
     SetShown(kLabel, true);
     if (!price) return AllowMoves(true);
     --_currentCount;
+    UpdateGivePriceCount();  // the offer is spent as soon as it is made
     JudgeCustomerIsBuy(*price);
   });
 }
