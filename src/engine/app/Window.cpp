@@ -32,6 +32,8 @@ class Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Through GLX a display without OpenGL ends the program before SDL can say so; EGL fails and explains.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Only a window whose events are pumped can turn a signal into a request to close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

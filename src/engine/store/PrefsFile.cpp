@@ -137,7 +137,14 @@ bool PrefsFile::Step(const Statement& statement) {
 
 void PrefsFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  const std::string message = Format("{0}: {1}", _path, sqlite3_errmsg(_database.get()));
+  std::string message = Format("{0}: {1}", _path, sqlite3_errmsg(_database.get()));
+  // SQLite's own words for a full or read-only disk are vaguer than the system's.
+  const int kind = result & 0xff;
+  const int cause = sqlite3_system_errno(_database.get());
+  if (cause != 0 &&
+      (kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY)) {
+    message += Format(" ({0})", std::strerror(cause));
+  }
   // Our statements are fixed, so a plain error means that the file's tables are not ours.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
   throw std::runtime_error(message);

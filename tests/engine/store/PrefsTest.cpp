@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "support/LogCapture.h"
@@ -140,6 +142,10 @@ TEST_F(PrefsTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
 TEST_F(PrefsTest, RefusesAFolderThatIsTakenOrUnusable) {
   EXPECT_THAT([&] { Prefs second(folder / "data"); }, ThrowsMessage<std::exception>(HasSubstr("another copy")));
   EXPECT_THAT([] { Prefs second("/dev/null/data"); }, ThrowsMessage<std::exception>(HasSubstr("/dev/null/data")));
+  // The system's reason is clearer than the database's.
+  std::filesystem::create_directories(folder / "blocked/prefs.sqlite");
+  EXPECT_THAT([&] { Prefs blocked(folder / "blocked"); },
+              ThrowsMessage<std::exception>(HasSubstr(std::strerror(EISDIR))));
 }
 
 }  // namespace
