@@ -1,5 +1,7 @@
 #include "boot/GameRoot.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/app/Application.h"
 #include "framework/assets/ResourcesManager.h"
 #include "framework/assets/ScenesManager.h"
@@ -63,7 +65,15 @@ void GameRoot::LoadConfig(Panel_Loading& loading) {
   ResourcesManager::Instance().LoadConfig(*this, Guard(&GameRoot::ShowProgress), Guard(&GameRoot::LoadGameScene));
 }
 
-void GameRoot::LoadGameScene() { ScenesManager::Instance().LoadSceneDirect("Game", Guard(&GameRoot::InitModel)); }
+void GameRoot::LoadGameScene() {
+  // Every rule of the game stands in the tables: without one of them there is no game to enter.
+  if (const auto unread = JsonManager::Instance().UnreadTables(); !unread.empty()) {
+    const std::string names = fmt::format("{}", fmt::join(unread, "、"));
+    Log::Error("配置表读取失败：{0}", names);
+    return ShowProgress(0, "配置表读取失败：" + names);
+  }
+  ScenesManager::Instance().LoadSceneDirect("Game", Guard(&GameRoot::InitModel));
+}
 
 void GameRoot::InitModel() { GameManager::Instance().Init(Guard(&GameRoot::EnterGame)); }
 

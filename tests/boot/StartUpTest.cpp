@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,20 @@ TEST_F(StartUpTest, AContentServerThatFailsLeavesTheLoadingPanelUpWithTheReason)
   game->Wait(30);
   EXPECT_THAT(game->TextOf(kState), testing::HasSubstr("503"));
   EXPECT_THAT(Overflowing(), ElementsAre());
+}
+
+TEST_F(StartUpTest, ATableThatCannotBeReadStopsTheStartWithItsName) {
+  const TempFolder tables;
+  std::ofstream(tables / "Goods.json") << R"([{"Id": 10101, "Goods_Name": "苹)";
+  options.tablesFolder = tables.Path();
+  game.emplace(options);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->SeesText("配置表读取失败", kState); }));
+  game->Wait(5);
+  EXPECT_EQ(game->TextOf(kState), "配置表读取失败：Goods.json");
+  EXPECT_FALSE(game->Sees("Panel_Shop"));
+  const auto errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_THAT(errors[0], testing::StartsWith("Goods.json解析失败"));
 }
 
 }  // namespace

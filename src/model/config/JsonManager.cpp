@@ -74,6 +74,16 @@ void JsonManager::LoadJson() {
   std::apply([this](auto&... table) { (Load(table), ...); }, _tables);
 }
 
+std::vector<std::string> JsonManager::UnreadTables() const {
+  std::vector<std::string> names;
+  std::apply(
+      [&names](const auto&... table) {
+        ((table.Loaded() ? void() : names.push_back(Format("{0}.json", table.FileName()))), ...);
+      },
+      _tables);
+  return names;
+}
+
 template <class Row>
 void JsonManager::LoadOnDemand(Owner& owner, std::function<void(const std::vector<Row>&)> arrived) {
   const std::string location = std::string(kTableFolder) + Row::kTable;

@@ -19,6 +19,8 @@ class JsonManager : public SingletonMono<JsonManager> {
   // For SupermarketName, WordRankSection and WordRankName, which nobody needs for long.
   template <class Row>
   static void LoadOnDemand(Owner& owner, std::function<void(const std::vector<Row>&)> arrived);
+  // The start-up tables that are missing or could not be read, by file name. The game cannot be played without them.
+  std::vector<std::string> UnreadTables() const;
 
   // ---- Any table
 

@@ -31,6 +31,8 @@ class Table {
   }
 
   const std::vector<Row>& Rows() const { return _rows; }
+  bool Loaded() const { return _loaded; }
+  static std::string_view FileName() { return Row::kTable; }
 
   template <class Match>
   const Row* FindIf(Match match) const {
