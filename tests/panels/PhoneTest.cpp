@@ -4,6 +4,7 @@
 #include "model/goods/DealerManager.h"
 #include "model/staff/StaffManager.h"
 #include "panels/PurchaseTest.h"
+#include "play/Cashier.h"
 #include "play/FloorSteps.h"
 
 namespace market {
@@ -98,6 +99,24 @@ TEST_F(PhoneTest, EveryUpgradeAndEveryHireCanBeBoughtAndIsSaved) {
     EXPECT_EQ(levels.size(), rows);
     for (const Seen& level : levels) EXPECT_EQ(level.Text(), "Lv:1") << level.path;
   }
+}
+
+TEST_F(PhoneTest, HiredStaffShowOnTheFloorAndAtTheTillAndTrainingSpeedsThemUp) {
+  Start();
+  const std::string clerks = "Panel_Shop/Cart/StaffWidget_Stocking/",
+                    cashiers = "Panel_Checkstand/*/StaffWidget_Cashier/";
+  EXPECT_FALSE(game->Sees(clerks + "Text_StaffCount"));
+  ASSERT_TRUE(BuyStaff(*game, "Clerk"));
+  EXPECT_EQ(game->TextOf(clerks + "Text_StaffCount"), "补货员1人");
+  const std::string slower = game->TextOf(clerks + "Text_StaffEfficiency");
+  ASSERT_TRUE(BuyStaff(*game, "ClerkSpeed"));
+  EXPECT_NE(game->TextOf(clerks + "Text_StaffEfficiency"), slower);
+  EXPECT_THAT(game->TextOf(clerks + "Text_StaffEfficiency"),
+              testing::HasSubstr(Format("{0}", Staff().GetStockingClerkEfficiencyNextInfo().current)));
+
+  ASSERT_TRUE(BuyStaff(*game, "Cashier"));
+  Cashier::OpenCheckstand(*game);
+  EXPECT_EQ(game->TextOf(cashiers + "Text_StaffCount"), "收银员1人");
 }
 
 TEST_F(PhoneTest, EveryTrackCanBeBoughtToItsTopWithItsTextsFitting) {

@@ -60,6 +60,7 @@ TEST_F(RewardsTest, TheStaminaVideoRaisesTheMaximumOnceAndOnlyWhileRaisesAreLeft
   const int raised = stamina.Data().CurrentMax + offer.add;
   OpenBy("Panel_Main/*Button_Stamina");
   EXPECT_EQ(game->TextOf(kStamina + "*Text_AddMax"), Format("体力上限+{0}", offer.add));
+  EXPECT_FALSE(game->Sees(kStamina + "Image_MaxReached"));
   EXPECT_EQ(game->TextOf(kStamina + "Text_InfiniteStamina"), Format("{0}秒", offer.infinite * 60));
   TapTwice(kStamina + "Button_AddByAd");
   EXPECT_EQ(stamina.Data().CurrentMax, raised);
@@ -69,6 +70,7 @@ TEST_F(RewardsTest, TheStaminaVideoRaisesTheMaximumOnceAndOnlyWhileRaisesAreLeft
   Relaunch(offer.infinite * 60 + 1);
   OpenBy("Panel_Main/*Button_Stamina");
   EXPECT_FALSE(game->Sees(kStamina + "Image_AddMax"));
+  EXPECT_TRUE(game->Sees(kStamina + "Image_MaxReached"));
   TapTwice(kStamina + "Button_AddByAd");
   EXPECT_EQ(StaminaManager::Instance().Data().CurrentMax, raised);
   EXPECT_TRUE(StaminaManager::Instance().IsInfiniteStamina());

@@ -35,6 +35,7 @@ void Panel_AddMaxStamina::SetStamina(Action callback) {
   _adCallback = std::move(callback);
   const StaminaOffer offer = StaminaManager::Instance().HaveNextMaxStamina();
   SetShown("Content/Image_AddMax", offer.addMax);
+  SetShown("Content/Image_MaxReached", !offer.addMax);
   SetText("Content/Image_AddMax/Text_AddMax", Format("体力上限+{0}", offer.add));
   SetText("Content/Text_InfiniteStamina", Format("{0}秒", offer.infinite * 60));
 }

@@ -23,6 +23,7 @@ void Panel_WarehouseCart::InitShopCart() { ShowLines(CartManager::Instance().Dat
 void Panel_WarehouseCart::ShowRows() {
   FillRows<WarehouseCartItem>(
       [this](WarehouseCartItem& row) { row.OnClickItem = Guard(&Panel_WarehouseCart::InitShopCart); });
+  SetShown("Content/ScrollView/Notice", FirstGood() == nullptr);
 }
 
 }  // namespace market
