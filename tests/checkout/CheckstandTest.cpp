@@ -337,7 +337,7 @@ TEST_F(CheckstandTutorial, BothTrainingSalesAreReported) {
 
 // ---- Interruptions
 
-enum class Interruption { Close, OneKeySettle, Relaunch };
+enum class Interruption { Leave, Close, OneKeySettle, Relaunch };
 enum class Moment { Arriving, HalfScanned, Offered, Opening, Answering, JustPaid, PayAnimation, NextArriving, Count };
 
 class InterruptedCheckstand : public Checkstand,
@@ -359,6 +359,11 @@ class InterruptedCheckstand : public Checkstand,
 
   void Interrupt(Interruption interruption) {
     switch (interruption) {
+      case Interruption::Leave:  // by the player's own button, wherever it still takes a tap
+        if (!game->CanTap(kContent + "Button_CheckstandClose")) return;
+        game->Tap(kContent + "Button_CheckstandClose");
+        game->WaitForGone("Panel_Checkstand");
+        return Cashier::OpenCheckstand(*game);
       case Interruption::Close:  // as the end of the day does: the close button is dead once the sale is booked
         UI().GetPanel<Panel_Main>()->CloseCheckstand();
         return Cashier::OpenCheckstand(*game);
@@ -393,8 +398,8 @@ TEST_P(InterruptedCheckstand, BooksEveryCustomerExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedCheckstand,
-                         testing::Combine(testing::Values(Interruption::Close, Interruption::OneKeySettle,
-                                                          Interruption::Relaunch),
+                         testing::Combine(testing::Values(Interruption::Leave, Interruption::Close,
+                                                          Interruption::OneKeySettle, Interruption::Relaunch),
                                           testing::ValuesIn(kPayTypes)));
 
 }  // namespace
