@@ -318,6 +318,7 @@ TEST_F(Checkstand, EveryTapAnswersAtOnceWithMotionAndSound) {
     }
     game->WaitForGone(kPay);
   }
+  answers(kContent + "Button_CheckstandClose");
 }
 
 using CheckstandTutorial = GameTest;
