@@ -1,5 +1,6 @@
 #include "checkout/PosMachine.h"
 #include "engine/text/Text.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/ui/UIManager.h"
 #include "model/config/JsonManager.h"
 #include "model/customers/CustomerManager.h"
@@ -267,6 +268,59 @@ TEST_F(Checkstand, EveryChatLineFitsTheBubble) {
   }
 }
 
+// Every control of the counter, in the order a sale meets it; the wrong answers too.
+TEST_F(Checkstand, EveryTapAnswersAtOnceWithMotionAndSound) {
+  MusicManager& sounds = MusicManager::Instance();
+  // All that a player could see change: places, words, pictures and bars; but the figures and the cat's tail, which
+  // move by themselves.
+  const auto looks = [] {
+    std::vector<std::string> looks;
+    for (const Seen& seen : Screen::All("Panel_Checkstand*")) {
+      if (seen.path.find("/Customers/") != std::string::npos || seen.SpriteName() == "Shop/CatTail") continue;
+      const Rect& rect = seen.rect;
+      looks.push_back(Format("{0} {1} {2} {3} {4} {5} {6} {7}", seen.path, rect.min.x, rect.min.y, rect.max.x,
+                             rect.max.y, seen.Text().value_or(""), seen.SpriteName().value_or(""),
+                             seen.Fill().value_or(-1)));
+    }
+    return looks;
+  };
+  const auto answers = [&](const std::string& path, bool withSound = true) {
+    game->Wait(0.4);  // until the last answer has settled
+    sounds.StopAllSound();
+    const auto before = looks();
+    game->Tap(path);
+    game->Wait(2 * Harness::kStep);
+    EXPECT_EQ(!sounds.PlayingSounds().empty(), withSound) << path;
+    EXPECT_TRUE(looks() != before) << path << " does not move";
+  };
+
+  Enqueue(CreditCard, {1.5, 2});
+  Enqueue(CustomerPayType::Cash, {3.5}, 10);
+  Enqueue(Phone, {1});
+  Enqueue(Watch, {1});
+  Cashier::OpenCheckstand(*game);
+  for (const CustomerPayType payType : kPayTypes) {
+    SCOPED_TRACE(static_cast<int>(payType));
+    game->WaitFor(kContent + "Counter/BeSettledList1/BuyGoodItem");
+    game->Wait(1);
+    for (const Seen& good : Cashier::Goods()) answers(good.path);
+    game->WaitFor(kPay + "/*Pay/Button_*");
+    answers(Screen::First(kPay + "/*Pay/Button_*")->path);
+    game->Wait(1);
+    if (payType == CreditCard) {
+      for (const char* key : {"1", "Dot", "OK", "Del", "Del", "3", "Dot", "5", "OK"})
+        answers(kKeypad + "Button_Pos" + key);
+    } else if (payType == CustomerPayType::Cash) {
+      // The till's OK key has no sound of its own: a refusal shakes the sum, the right change rings the till.
+      answers(kTill + "Button_Pos7");
+      answers(kTill + "Button_OK", false);
+      for (const char* key : {"Revocation", "Pos5", "Pos4", "Pos3", "OK"}) answers(kTill + "Button_" + key);
+    }
+    game->WaitForGone(kPay);
+  }
+  answers(kContent + "Button_CheckstandClose");
+}
+
 using CheckstandTutorial = GameTest;
 
 TEST_F(CheckstandTutorial, BothTrainingSalesAreReported) {
@@ -284,7 +338,7 @@ TEST_F(CheckstandTutorial, BothTrainingSalesAreReported) {
 
 // ---- Interruptions
 
-enum class Interruption { Close, OneKeySettle, Relaunch };
+enum class Interruption { Leave, Close, OneKeySettle, Relaunch };
 enum class Moment { Arriving, HalfScanned, Offered, Opening, Answering, JustPaid, PayAnimation, NextArriving, Count };
 
 class InterruptedCheckstand : public Checkstand,
@@ -306,6 +360,11 @@ class InterruptedCheckstand : public Checkstand,
 
   void Interrupt(Interruption interruption) {
     switch (interruption) {
+      case Interruption::Leave:  // by the player's own button, wherever it still takes a tap
+        if (!game->CanTap(kContent + "Button_CheckstandClose")) return;
+        game->Tap(kContent + "Button_CheckstandClose");
+        game->WaitForGone("Panel_Checkstand");
+        return Cashier::OpenCheckstand(*game);
       case Interruption::Close:  // as the end of the day does: the close button is dead once the sale is booked
         UI().GetPanel<Panel_Main>()->CloseCheckstand();
         return Cashier::OpenCheckstand(*game);
@@ -340,8 +399,8 @@ TEST_P(InterruptedCheckstand, BooksEveryCustomerExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedCheckstand,
-                         testing::Combine(testing::Values(Interruption::Close, Interruption::OneKeySettle,
-                                                          Interruption::Relaunch),
+                         testing::Combine(testing::Values(Interruption::Leave, Interruption::Close,
+                                                          Interruption::OneKeySettle, Interruption::Relaunch),
                                           testing::ValuesIn(kPayTypes)));
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
 #include "framework/ui/UIManager.h"
 #include "model/customers/CustomerManager.h"
 #include "model/flow/GameManager.h"
@@ -345,10 +346,34 @@ TEST_F(ShopFloorTest, HelpIsOfferedAMinuteAfterItWasLastAskedFor) {
 }
 
 // Also proves that every good has a stack.
-TEST_F(ShopFloorTest, TheFullestFloorIsReadableAndDrawsOneUnitAtATime) {
+class FullestFloor : public ShopFloorTest, public testing::WithParamInterface<float> {
+ protected:
+  void SetUp() override {
+    options.size.y = GetParam();
+    ShopFloorTest::SetUp();
+  }
+
+  // Three trucks on the road, each with the longest name of all goods.
+  static void SendThreeDeliveries() {
+    const auto& goods = Tables().GoodsList();
+    const Good& longest =
+        *std::ranges::max_element(goods, {}, [](const Good& good) { return CodePointCount(good.Goods_Name); });
+    for (const int boxes : {1, 12, 99}) {
+      const DeliveryPtr delivery = Cart().CreateDeliveryGoods();
+      delivery->PurchaseList = {{.GoodId = longest.Key(), .GoodCount = boxes * longest.Goods_ChestNum}};
+      delivery->TotalBoxCount = boxes;
+      delivery->TotalTime = 3599;
+    }
+    Raise(Events::UpdateDeliveryData);
+  }
+};
+
+TEST_P(FullestFloor, IsReadableAndDrawsOneUnitAtATime) {
   FillEveryCell();
+  SendThreeDeliveries();
   VisitUnits(*game, [&] {
     EXPECT_EQ(CellsShowing("Image_TradePlate").size(), 12u) << UnitOnView();
+    EXPECT_THAT(Screen::All("Panel_Main/PurchaseDelivery/*/Text_GoodName"), testing::SizeIs(3));
     EXPECT_THAT(Overflowing(), IsEmpty());
     const auto inTheMiddle = [](const Seen& sign) { return std::abs(sign.rect.Center().x) < 100; };
     EXPECT_EQ(std::ranges::count_if(Screen::All("Panel_Shop/*/Image_Sign"), inTheMiddle), 1) << UnitOnView();
@@ -358,6 +383,8 @@ TEST_F(ShopFloorTest, TheFullestFloorIsReadableAndDrawsOneUnitAtATime) {
     EXPECT_TRUE(Assets::Get().Contains(Format("GoodItem_{0}", good.Id))) << good.Goods_Name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, FullestFloor, testing::Values(1280.0f, 1600.0f));
 
 }  // namespace
 }  // namespace market

@@ -133,6 +133,21 @@ TEST_F(TutorialPlay, NoRowCanBeDraggedOutOfItsHole) {
   });
 }
 
+// The hole over a cell at the edge of the screen lies partly under a side button's reach.
+TEST_F(TutorialPlay, ATapAtTheEdgeOfTheHoleReachesTheCellAndNotTheNextUnit) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayChain(1));
+  ASSERT_NO_FATAL_FAILURE(PlayChain(2));
+  TutorialPlayer::RunFirstDay(*game);
+  const auto lit = [] { return StepOnScreen() == kFrozenCell && Screen::First("Guide/*/Clip"); };
+  ASSERT_TRUE(TutorialPlayer::FollowUntil(*game, lit));
+
+  game->Wait(1);
+  const Rect hole = Screen::First("Guide/*/Clip")->rect;
+  game->TapAt(hole.min + Vec2{4, 16});
+  EXPECT_TRUE(game->WaitUntil([] { return StepOnScreen() == kFrozenPutOn; }, 5)) << "now at " << StepOnScreen();
+}
+
 // Each relaunch replays the chain so far, so one run takes only every so many steps, and all runs together every step.
 constexpr int kRelaunchStride = 3;
 
