@@ -120,14 +120,9 @@ void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& 
   points.insert(points.end(), {low, at({kept.min.x, kept.max.y}), high, high, at({kept.max.x, kept.min.y}), low});
 }
 
-// The first triangle speaks for the whole mesh.
 float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {
-  const Vertex &a = mesh.vertices[mesh.indices[0]], &b = mesh.vertices[mesh.indices[1]],
-               &c = mesh.vertices[mesh.indices[2]];
-  const auto area = [](Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); };
-  const float texels = area(b.uv - a.uv, c.uv - a.uv) * static_cast<float>(mesh.texture->width * mesh.texture->height);
-  const float pixels = area(b.position - a.position, c.position - a.position) * std::abs(toWindow.Determinant());
-  return pixels > 0 ? std::sqrt(texels / pixels) : 1;
+  const float pixelsPerSquareUnit = std::abs(toWindow.Determinant());
+  return mesh.texelDensity > 0 && pixelsPerSquareUnit > 0 ? std::sqrt(mesh.texelDensity / pixelsPerSquareUnit) : 1;
 }
 
 DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
@@ -229,10 +224,7 @@ void DrawList::FindVisibleParts(Item& item) {
 void DrawList::NoteLook(const Item& item) {
   const Mesh& mesh = *item.mesh;
   Fingerprint look;
-  look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get());
-  look.Add(std::span(mesh.vertices));
-  look.Add(std::span(mesh.halos));
-  look.Add(std::span(mesh.outline));
+  look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get(), mesh.look);
   for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
 }
 
