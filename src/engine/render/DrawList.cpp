@@ -132,6 +132,14 @@ DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
   return mesh.glyphScale > 0 ? Textured : Flat;
 }
 
+// Each graphic's mesh lies somewhere else in memory. Asked for a few graphics ahead, it is there by the time it is
+// needed.
+constexpr std::size_t kAskAhead = 4;
+
+void Prefetch(const void* start, std::size_t bytes) {
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
 int GlyphGeneration() { return Fonts::Exists() ? Fonts::Get().Atlas().Generation() : 0; }
 
 }  // namespace
@@ -156,7 +164,14 @@ void DrawList::Build(Extent extent) {
   }
   _batchCount = 0;
   if (_regions.empty()) return;
-  for (const Item& item : _items) Contained([&] { Add(item); });
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    if (i + kAskAhead < _items.size()) {
+      const Mesh& ahead = *_items[i + kAskAhead].mesh;
+      Prefetch(ahead.vertices.data(), 128);
+      Prefetch(ahead.indices.data(), 64);
+    }
+    Contained([&] { Add(_items[i]); });
+  }
 }
 
 void DrawList::Collect() {
@@ -175,6 +190,9 @@ void DrawList::Collect() {
   });
 
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+    if (_items.rend() - item > static_cast<std::ptrdiff_t>(kAskAhead)) {
+      Prefetch(item[kAskAhead].graphic, sizeof(Graphic));
+    }
     Contained([&] {
       Prepare(*item);
       FindVisibleParts(*item);
