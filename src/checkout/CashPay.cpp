@@ -41,7 +41,11 @@ void CashPay::OnShow() {
 void CashPay::OnHide() {
   _opening.Stop();
   for (Job& flight : std::exchange(_flights, {})) flight.Stop();
-  for (EffectPool& pieces : _flyItems) pieces.ReleaseAll();
+  for (EffectPool& pieces : _flyItems) {
+    pieces.ReleaseAll();
+    // Made anew for each customer's change, since some denominations fly only now and then.
+    pieces.Shrink(0);
+  }
   _showCash->ReleaseAll();
   _inputList.clear();
   SetShown("Image_Mask", false);

@@ -3,6 +3,12 @@
 #include "engine/ui/Image.h"
 
 namespace market {
+namespace {
+
+// Pieces kept for the next customer's change; a larger pile makes more while it lies there.
+constexpr int kKeptPieces = 4;
+
+}  // namespace
 
 REGISTER_COMPONENT(ShowCash);
 
@@ -30,6 +36,7 @@ void ShowCash::Revocation() {
 
 void ShowCash::ReleaseAll() {
   _images.ReleaseAll();
+  _images.Shrink(kKeptPieces);
   _stack.clear();
   _coins.count = _notes.count = 0;
 }

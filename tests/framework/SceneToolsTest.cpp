@@ -55,6 +55,25 @@ TEST_F(PoolTest, AnEffectIsIdleAgainWhenItsClipEndsOrItsParentIsHidden) {
   EXPECT_EQ(sparks.ActiveCount(), 0);
 }
 
+TEST_F(PoolTest, AShrunkEffectPoolKeepsWhatIsInUseAndTheOldestIdleCopies) {
+  Node& parent = Build(R"(<node><node name="Spark"/></node>)");
+  EffectPool sparks(parent.Find("Spark"));
+  std::vector<Weak<Node>> copies;
+  for (int i = 0; i < 5; ++i) copies.emplace_back(&sparks.TakeNode());
+  for (const int idle : {0, 2, 4}) copies[idle]->SetActive(false);
+
+  sparks.Shrink(3);
+  EXPECT_TRUE(copies[0] && copies[1] && copies[3]);
+  EXPECT_FALSE(copies[2] || copies[4]);
+  EXPECT_EQ(&sparks.TakeNode(), copies[0].Get());
+  EXPECT_EQ(sparks.ActiveCount(), 3);
+
+  sparks.ReleaseAll();
+  sparks.Shrink(0);
+  EXPECT_EQ(parent.ChildCount(), 1);
+  EXPECT_FALSE(copies[0] || copies[1] || copies[3]);
+}
+
 using TimerTest = FrameworkTest;
 
 TEST_F(TimerTest, RunsToExactlyItsEndOnceAndKeepsItsFlag) {

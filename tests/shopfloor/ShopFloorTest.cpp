@@ -305,6 +305,15 @@ TEST_F(ShopFloorTest, FiguresWalkInOncePerCustomerAndAreReused) {
   game->Wait(20);
   EXPECT_EQ(Count(kFigures), 0u);
   EXPECT_EQ(game->Look("Panel_Shop/Image_ShopBg/Figures").node->ChildCount(), 7);
+
+  // A rush shows no more figures than the door can hold, and makes none past them.
+  for (int customer = 0; customer < 30; ++customer) {
+    Raise(Events::CustomerEnterShop);
+    game->Wait(0.1);
+  }
+  const std::vector<Node*>& figures = game->Look("Panel_Shop/Image_ShopBg/Figures").node->Children();
+  EXPECT_EQ(figures.size(), 10u);
+  EXPECT_TRUE(std::ranges::all_of(figures, &Node::Active));
 }
 
 TEST_F(ShopFloorTest, TheCheckstandTabCountsTheQueueAndIsPointedAtAfterHours) {

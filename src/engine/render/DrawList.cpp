@@ -120,14 +120,9 @@ void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& 
   points.insert(points.end(), {low, at({kept.min.x, kept.max.y}), high, high, at({kept.max.x, kept.min.y}), low});
 }
 
-// The first triangle speaks for the whole mesh.
 float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {
-  const Vertex &a = mesh.vertices[mesh.indices[0]], &b = mesh.vertices[mesh.indices[1]],
-               &c = mesh.vertices[mesh.indices[2]];
-  const auto area = [](Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); };
-  const float texels = area(b.uv - a.uv, c.uv - a.uv) * static_cast<float>(mesh.texture->width * mesh.texture->height);
-  const float pixels = area(b.position - a.position, c.position - a.position) * std::abs(toWindow.Determinant());
-  return pixels > 0 ? std::sqrt(texels / pixels) : 1;
+  const float pixelsPerSquareUnit = std::abs(toWindow.Determinant());
+  return mesh.texelDensity > 0 && pixelsPerSquareUnit > 0 ? std::sqrt(mesh.texelDensity / pixelsPerSquareUnit) : 1;
 }
 
 DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
@@ -135,6 +130,14 @@ DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
   if (!mesh.outline.empty()) return Outline;
   if (mesh.texture) return grey ? Grey : Textured;
   return mesh.glyphScale > 0 ? Textured : Flat;
+}
+
+// Each graphic's mesh lies somewhere else in memory. Asked for a few graphics ahead, it is there by the time it is
+// needed.
+constexpr std::size_t kAskAhead = 4;
+
+void Prefetch(const void* start, std::size_t bytes) {
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(start) + at);
 }
 
 int GlyphGeneration() { return Fonts::Exists() ? Fonts::Get().Atlas().Generation() : 0; }
@@ -161,7 +164,14 @@ void DrawList::Build(Extent extent) {
   }
   _batchCount = 0;
   if (_regions.empty()) return;
-  for (const Item& item : _items) Contained([&] { Add(item); });
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    if (i + kAskAhead < _items.size()) {
+      const Mesh& ahead = *_items[i + kAskAhead].mesh;
+      Prefetch(ahead.vertices.data(), 128);
+      Prefetch(ahead.indices.data(), 64);
+    }
+    Contained([&] { Add(_items[i]); });
+  }
 }
 
 void DrawList::Collect() {
@@ -180,6 +190,9 @@ void DrawList::Collect() {
   });
 
   for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+    if (_items.rend() - item > static_cast<std::ptrdiff_t>(kAskAhead)) {
+      Prefetch(item[kAskAhead].graphic, sizeof(Graphic));
+    }
     Contained([&] {
       Prepare(*item);
       FindVisibleParts(*item);
@@ -229,10 +242,7 @@ void DrawList::FindVisibleParts(Item& item) {
 void DrawList::NoteLook(const Item& item) {
   const Mesh& mesh = *item.mesh;
   Fingerprint look;
-  look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get());
-  look.Add(std::span(mesh.vertices));
-  look.Add(std::span(mesh.halos));
-  look.Add(std::span(mesh.outline));
+  look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get(), mesh.look);
   for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
 }
 

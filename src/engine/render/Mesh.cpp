@@ -16,6 +16,16 @@ Rect SolidPart(const Vertex& from, const Vertex& to, const Texture* texture) {
   return Around(from.position + (uv.min - from.uv) * perUv, from.position + (uv.max - from.uv) * perUv);
 }
 
+float TexelDensity(const Mesh& mesh) {
+  if (!mesh.texture || mesh.indices.size() < 3) return 0;
+  const Vertex &a = mesh.vertices[mesh.indices[0]], &b = mesh.vertices[mesh.indices[1]],
+               &c = mesh.vertices[mesh.indices[2]];
+  const auto area = [](Vec2 u, Vec2 v) { return std::abs(u.x * v.y - u.y * v.x); };
+  const float units = area(b.position - a.position, c.position - a.position);
+  const float texels = area(b.uv - a.uv, c.uv - a.uv) * static_cast<float>(mesh.texture->width * mesh.texture->height);
+  return units > 0 ? texels / units : 0;
+}
+
 }  // namespace
 
 bool Mesh::IsPlainQuad(std::size_t first) const {
@@ -30,6 +40,11 @@ bool Mesh::IsPlainQuad(std::size_t first) const {
 }
 
 void Mesh::Measure() {
+  look = {};
+  look.Add(std::span<const Vertex>(vertices));
+  look.Add(std::span<const Halo>(halos));
+  look.Add(std::span<const OutlineChannels>(outline));
+  texelDensity = TexelDensity(*this);
   bounds = solid = {};
   const auto shows = [](const Vertex& vertex) { return vertex.color.a > 0; };
   if (indices.size() < 3 || (outline.empty() && std::none_of(vertices.begin(), vertices.end(), shows))) return;

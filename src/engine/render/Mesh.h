@@ -6,6 +6,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
+#include "engine/render/Fingerprint.h"
 
 namespace market {
 
@@ -38,10 +39,13 @@ struct Mesh {
   std::vector<OutlineChannels> outline;  // empty, or one for each vertex
   // Above 0 the picture comes from the glyph atlas, and was made for this many pixels a unit.
   float glyphScale = 0;
-  Rect bounds;  // around all that it draws
-  Rect solid;   // a part through which nothing shows; often empty
+  Rect bounds;       // around all that it draws
+  Rect solid;        // a part through which nothing shows; often empty
+  Fingerprint look;  // of the vertices, halos and outline
+  // Texels of the picture on each square unit of the mesh, or 0 if it is not known; the first triangle speaks for all.
+  float texelDensity = 0;
 
-  // Works out the two rectangles, once the mesh is complete.
+  // Works out the two rectangles, the look and the density, once the mesh is complete.
   void Measure();
   // Whether the six indices from `first` on make an upright rectangle of one colour, laid out as by AddQuad.
   bool IsPlainQuad(std::size_t first) const;

@@ -20,6 +20,15 @@ enum class Walk {
   Hits,     // skips what takes no input; a transparent node can still be hit
 };
 
+// A walk spends most of its time waiting for each node to come from memory; asking for all the children at once lets
+// those waits overlap.
+inline void Prefetch(const std::vector<Node*>& nodes) {
+  for (const Node* node : nodes) {
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    for (std::size_t at = 0; at < sizeof(Node); at += 64) __builtin_prefetch(bytes + at);
+  }
+}
+
 template <Walk kWalk, class Visit>
 void WalkVisible(Node& node, Placement at, Visit&& visit) {
   if (!node.Active()) return;
@@ -42,6 +51,7 @@ void WalkVisible(Node& node, Placement at, Visit&& visit) {
   } else if (!visit(node, at)) {
     return;
   }
+  Prefetch(node.Children());
   for (Node* child : node.Children()) WalkVisible<kWalk>(*child, at, visit);
 }
 

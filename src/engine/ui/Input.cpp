@@ -43,6 +43,7 @@ Node* Foremost(Node& top, const Placement& outer, Vec2 position) {
   Node* found = nullptr;
   WalkVisible<Walk::Hits>(top, outer, [&](Node& node, const Placement& at) {
     if (!at.clip.Contains(position)) return false;
+    Prefetch(node.Children());
     for (int i = node.ChildCount(); !found && i-- > 0;) found = Foremost(node.Child(i), at, position);
     if (!found && IsHit(node, at, position)) found = &node;
     return false;

@@ -21,6 +21,15 @@ void EffectPool::ReleaseAll() {
   }
 }
 
+void EffectPool::Shrink(int most) {
+  std::erase(_copies, nullptr);
+  for (auto copy = _copies.end(); copy != _copies.begin() && std::ssize(_copies) > most;) {
+    if ((*--copy)->Active()) continue;
+    (*copy)->Destroy();
+    copy = _copies.erase(copy);
+  }
+}
+
 int EffectPool::ActiveCount() const {
   return static_cast<int>(std::ranges::count_if(_copies, [](const auto& copy) { return copy && copy->Active(); }));
 }

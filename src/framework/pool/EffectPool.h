@@ -1,5 +1,5 @@
-// Copies of one effect node, made on demand beside it and never destroyed. A copy is idle while it is inactive, so an
-// effect is given back by hiding it, as a clip that ends with AnimOverHideSelf does.
+// Copies of one effect node, made on demand beside it and kept until the pool is shrunk. A copy is idle while it is
+// inactive, so an effect is given back by hiding it, as a clip that ends with AnimOverHideSelf does.
 //
 //   _sparks = EffectPool(Find("Effects/Spark"));
 //   _sparks.Take<AnimLifecycleEvent>().Play("Burst");
@@ -23,6 +23,9 @@ class EffectPool {
   }
 
   void ReleaseAll();
+  // Destroys idle copies, the newest first, until there are no more than `most`; those in use are kept. So a rare busy
+  // moment does not hold on to its copies for good.
+  void Shrink(int most);
   int ActiveCount() const;
 
  private:

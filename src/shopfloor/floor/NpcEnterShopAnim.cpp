@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kWalkCount = 7;
 constexpr float kProcessionInterval = 1;
+// In a rush more come in than can be told apart at the door; the rest come in unseen, so that the figures are not
+// made without end.
+constexpr int kMostFigures = 10;
 
 }  // namespace
 
@@ -56,7 +59,7 @@ void NpcEnterShopAnim::PlayOnceAnim() {
 }
 
 void NpcEnterShopAnim::Walk(int animId) {
-  if (!_figure) return;
+  if (!_figure || (_pool.empty() && _figureCount == kMostFigures)) return;
   NpcEnterShopAnimItem& item = GetAnimItem();
   item.node().SendToBack();
   item.PlayAnim(animId, Guard([this, &item] { ReleaseItem(item); }));
@@ -64,6 +67,7 @@ void NpcEnterShopAnim::Walk(int animId) {
 
 NpcEnterShopAnimItem& NpcEnterShopAnim::GetAnimItem() {
   if (_pool.empty()) {
+    ++_figureCount;
     auto& item = _figure->Instantiate(Find("Figures")).Find<NpcEnterShopAnimItem>("");
     item.Init(Random::Range(1, Tables().GetCustomerCount() + 1));
     return item;

@@ -31,6 +31,7 @@ class NpcEnterShopAnim : public UIBase {
 
   TemplatePtr _figure;
   std::deque<NpcEnterShopAnimItem*> _pool;
+  int _figureCount = 0;
   std::vector<int> _animIdList;  // what the procession has yet to play
   Job _procession;
 };

@@ -89,7 +89,11 @@ void GoodsShelfCellItem::SetParent(Node& container) {
 
 void GoodsShelfCellItem::SetDrawn(bool drawn) {
   node().SetOpacity(drawn ? 1 : 0);
-  if (_group) _group->node().SetOpacity(node().Opacity());
+  node().SetTakesInput(drawn);
+  if (_group) {
+    _group->node().SetOpacity(node().Opacity());
+    _group->node().SetTakesInput(drawn);
+  }
 }
 
 void GoodsShelfCellItem::ShowPutonNew(bool state) {

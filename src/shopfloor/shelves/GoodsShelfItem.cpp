@@ -110,7 +110,9 @@ void GoodsShelfItem::UpdateShelf() {
 
 void GoodsShelfItem::DrawOnly(const InSight& inSight) {
   const bool seen = inSight(Body().CanvasRect());
+  // What is not drawn cannot be touched either, and the search for what a finger is on need not go through it.
   node().SetOpacity(seen ? 1 : 0);
+  node().SetTakesInput(seen);
   if (!seen) return;
   for (int i = 0; i < CellsInUse(); ++i) _cells[i]->SetDrawn(inSight(_cells[i]->node().CanvasRect()));
 }
