@@ -20,15 +20,15 @@ constexpr std::array kClockJumps{1.0, 59.0, 600.0, 3600.0, 5 * 3600.0, 86400.0, 
 Prankster::Move Prankster::Draw() {
   // Out of a thousand.
   static constexpr std::array<std::pair<Move, int>, 10> kOdds{{{Move::Tap, 520},
-                                                                {Move::Poke, 150},
-                                                                {Move::Drag, 110},
-                                                                {Move::Hold, 40},
-                                                                {Move::Rest, 80},
-                                                                {Move::Type, 30},
-                                                                {Move::Leave, 25},
-                                                                {Move::Clock, 25},
-                                                                {Move::Relaunch, 10},
-                                                                {Move::Kill, 10}}};
+                                                               {Move::Poke, 150},
+                                                               {Move::Drag, 110},
+                                                               {Move::Hold, 40},
+                                                               {Move::Rest, 80},
+                                                               {Move::Type, 30},
+                                                               {Move::Leave, 25},
+                                                               {Move::Clock, 25},
+                                                               {Move::Relaunch, 10},
+                                                               {Move::Kill, 10}}};
   int roll = static_cast<int>(_dice() % 1000);
   for (const auto& [move, odds] : kOdds) {
     if ((roll -= odds) < 0) return move;
@@ -124,8 +124,7 @@ void Prankster::Note(std::string line) {
 
 Vec2 Prankster::Anywhere() {
   const Vec2 window = Stage::Get().WindowSize();
-  return Stage::Get().WindowToCanvas(
-      {static_cast<float>(UpTo(window.x)), static_cast<float>(UpTo(window.y))});
+  return Stage::Get().WindowToCanvas({static_cast<float>(UpTo(window.x)), static_cast<float>(UpTo(window.y))});
 }
 
 Vec2 Prankster::Near(Vec2 point) {
