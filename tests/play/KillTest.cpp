@@ -1,9 +1,17 @@
-// The game is killed at random frames while the shop is kept. What is on disk at each of them is money, cart, shelves,
-// date and state from one moment, no older than the last autosave, and some of the kills are taken up by a relaunch.
+// The game is killed while the shop is kept. Between two frames, what is on disk is money, cart, shelves, date and
+// state from one moment, no older than the last autosave; killed by a signal at any instant, it is a store that opens
+// as it is. Either way a relaunch takes it up.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <list>
 #include <random>
 #include <ranges>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +29,9 @@
 
 namespace market {
 namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 using Json = nlohmann::ordered_json;
 
@@ -189,6 +200,88 @@ TEST_F(KillTest, EachKillLeavesOneRecentMomentAndARelaunchTakesItUp) {
   }
   EXPECT_GT(relaunches, 3);
   fmt::print("{} kills, {} relaunches\n", kills, relaunches);
+}
+
+// A real kill, at any instant, in the middle of a commit too: the game runs in a child process, which tells the test
+// through a pipe of each autosave and of any error, until the test kills it. The store then opens as it is, nothing is
+// set aside as damaged, and a relaunch finds what it holds.
+class RealKillTest : public GameTest {
+ protected:
+  [[noreturn]] void Play(int pipe) {
+    const auto tell = [pipe](const std::string& line) {
+      if (write(pipe, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(2);
+    };
+    try {
+      options.afterFrame = [&] {
+        if (const auto errors = log.TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+      };
+      Launch().Wait(1);
+      Owner listener;
+      GameSaveManager::Instance().GameSaveEvent.Connect(
+          listener, [&] { tell(Format("save {0}\n", std::to_string(Clock::Wall()))); });
+      for (Shopkeeper keeper(*game);;) {
+        if (!keeper.ReturnToFloor()) throw std::runtime_error("no way back to the floor");
+        keeper.FinishPeriod();
+      }
+    } catch (const std::exception& error) {
+      tell(Format("error {0}\n", error.what()));
+    }
+    _exit(1);
+  }
+
+  // What the child told until it was killed, `after` its first autosave.
+  static std::string Listen(int pipe, pid_t child, std::chrono::milliseconds after) {
+    using Steady = std::chrono::steady_clock;
+    std::string heard;
+    char buffer[4096];
+    const Steady::time_point giveUp = Steady::now() + std::chrono::seconds(60);
+    std::optional<Steady::time_point> deadline;
+    fcntl(pipe, F_SETFL, O_NONBLOCK);
+    while (Steady::now() < deadline.value_or(giveUp)) {
+      const ssize_t size = read(pipe, buffer, sizeof buffer);
+      if (size > 0) heard.append(buffer, size);
+      if (size <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!deadline && heard.find("save ") != std::string::npos) deadline = Steady::now() + after;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    fcntl(pipe, F_SETFL, 0);
+    for (ssize_t size; (size = read(pipe, buffer, sizeof buffer)) > 0;) heard.append(buffer, size);
+    return heard;
+  }
+};
+
+TEST_F(RealKillTest, AKillAtAnyInstantLeavesAStoreThatARelaunchTakesUp) {
+  std::mt19937 dice{11};
+  for (int kill = 0; kill < 6; ++kill) {
+    SCOPED_TRACE(kill);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ends[0]);
+      Play(ends[1]);
+    }
+    close(ends[1]);
+    const std::string heard = Listen(ends[0], child, std::chrono::milliseconds(dice() % 1500));
+    close(ends[0]);
+    ASSERT_THAT(heard, testing::Not(HasSubstr("error"))) << heard.substr(heard.find("error"));
+    ASSERT_THAT(heard, HasSubstr("save "));
+
+    const Moment disk = Lasting(OnDisk(PrefsFile(options.dataFolder, Prefs::Durability::Crash).Load()));
+    // Later than anything the child did after its last autosave.
+    const double wall = std::stod(heard.substr(heard.rfind("save ") + 5));
+    options.now = DateTime::FromUnix(wall + 60 + dice() % 600).ToString();
+    Launch();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder + "/prefs.sqlite.damaged"));
+    const Moment loaded = Lasting(InMemory());
+    if (disk[4] != std::to_string(static_cast<int>(GameShopState::SettleComplete))) {
+      for (size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i], disk[i]) << i;
+    }
+    game.reset();
+  }
 }
 
 }  // namespace
