@@ -77,6 +77,11 @@ TEST_P(ChaosTest, AfterAnythingAPlayerMightDoTheShopStillRunsToTheNextPeriod) {
     if (const auto errors = log.TakeErrors(); !errors.empty()) {
       FAIL() << errors.front() << "\n" << prankster.Journal();
     }
+    if (moves > kMoves && (move + 1) % 50000 == 0) {
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      fmt::print("seed {}: {} moves in {:.0f} s\n", GetParam(), move + 1, took.count());
+      std::fflush(stdout);
+    }
   }
   if (std::getenv("CHAOS_MOVES")) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
