@@ -13,9 +13,9 @@ constexpr size_t kJournalLength = 30;
 constexpr std::array kTexts{"旺旺超市", "a", "12.50", "😀🍎", "<b>粗</b>", "'); DROP TABLE prefs; --", "  ", "%s{0}\n"};
 
 // From a second to thirty years, sometimes back, as when a phone's clock is set by hand.
-constexpr double kDay = 86400;
-constexpr std::array kClockJumps{1.0,   59.0,    600.0, 3600.0,     5 * 3600.0,  kDay,           3 * kDay,
-                                 -60.0, -3600.0, -kDay, 400 * kDay, -400 * kDay, 30 * 365 * kDay};
+constexpr double kADay = 86400;
+constexpr std::array kClockJumps{1.0,   59.0,    600.0,  3600.0,      5 * 3600.0,   kADay,           3 * kADay,
+                                 -60.0, -3600.0, -kADay, 400 * kADay, -400 * kADay, 30 * 365 * kADay};
 
 }  // namespace
 
