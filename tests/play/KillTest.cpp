@@ -1,6 +1,6 @@
 // The game is killed while the shop is kept. Between two frames, what is on disk is money, cart, shelves, date and
 // state from one moment, no older than the last autosave; killed by a signal at any instant, it is a store that opens
-// as it is. Either way a relaunch takes it up.
+// as it is. Either way a relaunch takes it up. KILL_PERIODS in the environment sets how many periods the first runs.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
