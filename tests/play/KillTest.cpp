@@ -199,7 +199,7 @@ TEST_F(KillTest, EachKillLeavesOneRecentMomentAndARelaunchTakesItUp) {
     }
   }
   EXPECT_GT(relaunches, 3);
-  fmt::print("{} kills, {} relaunches\n", kills, relaunches);
+  if (std::getenv("KILL_PERIODS")) fmt::print("{} kills, {} relaunches\n", kills, relaunches);
 }
 
 // A real kill, at any instant, in the middle of a commit too: the game runs in a child process, which tells the test
