@@ -71,6 +71,10 @@ void SaltFishManager::Update() {
   if (Clock::Now() <= _lastTick + 1) return;
   _lastTick = Clock::Now();
 
+  // A clock that was set back starts the wait afresh, and no more than that.
+  if (_data->NextRecoveryTime.Time() - DateTime::Now() > _recoveryTotalTime) {
+    _data->NextRecoveryTime = DateTime::Now().AddSeconds(_recoveryTotalTime);
+  }
   const double wait = _data->NextRecoveryTime.Time() - DateTime::Now();
   std::string time;
   if (wait > 0) {

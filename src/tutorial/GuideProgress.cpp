@@ -25,8 +25,10 @@ bool GuideProgress::Load() {
   if (auto list = LoadList<int>(PrefKeys::CompleteGuideIdKey)) {
     Saves().completeGuideId = std::move(*list);
   } else {
-    // Taking the owner of a damaged list for a new player would put the training shop in place of theirs.
+    // Taking the owner of a damaged list for a new player would put the training shop in place of theirs, so the
+    // list is made again from the checkpoint, and kept for the next start.
     CompleteBefore(Checkpoint());
+    Save();
   }
   return true;
 }

@@ -63,6 +63,7 @@ TEST_F(SaveTest, ADamagedRecordIsSetAsideAndAnAbsentOneIsNoError) {
   for (const char* text : {R"({"keys":[1,)", R"({"keys":"many"})", "[]"}) {
     Prefs::SetString("Tasks", text);
     EXPECT_FALSE(LoadRecord<Counters>("Tasks"));
+    EXPECT_FALSE(Prefs::Has("Tasks")) << "the next start would report it again";
     SaveRecord("Tasks", Counters());
     EXPECT_EQ(Prefs::GetString("Tasks.damaged"), text);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Tasks.damaged")));

@@ -8,6 +8,7 @@
 #include "play/PhoneSteps.h"
 #include "play/SettlementSteps.h"
 #include "play/StockSteps.h"
+#include "play/TutorialPlayer.h"
 #include "support/ShopPolicy.h"
 
 namespace market {
@@ -63,6 +64,35 @@ std::string WalkTo(Harness& game, const GoodsShelfCellData& cell) {
 
 bool HasStamina() { return StaminaManager::Instance().CurrentStamina() > 0; }
 
+// What stands on the shop floor when nothing is open over it.
+bool OnTheFloor() {
+  for (const Seen& seen : Screen::All()) {
+    const std::string_view panel = std::string_view(seen.path).substr(0, seen.path.find('/'));
+    if (panel != "Panel_Main" && panel != "Panel_Shop" && panel != "System" && panel != "Panel_ClickEffect") {
+      return false;
+    }
+  }
+  return Screen::First("Panel_Main/BottomBar/Button_Phone") && !Screen::First("Panel_Main/BottomBar/Button_Close");
+}
+
+// The first way out that the open panels offer, in the order of the words: a button, not one inside another, whose
+// name has the word.
+std::optional<Seen> WayOut() {
+  static constexpr std::array kWords{"Close",    "Exit",    "Back",   "Cancle",   "Refuse", "IKnow", "OK",
+                                     "Continue", "Confirm", "Verify", "LevelMax", "Mask",   "Get"};
+  std::vector<Seen> buttons = Screen::All("*Button_*");
+  std::erase_if(buttons, [](const Seen& seen) {
+    return seen.path.starts_with("Panel_Shop/") || seen.path.find("/Button_") != seen.path.rfind("/Button_") ||
+           !seen.Tappable();
+  });
+  for (const char* word : kWords) {
+    for (const Seen& button : buttons) {
+      if (button.path.find(word, button.path.rfind("/Button_")) != std::string::npos) return button;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Shopkeeper::Prepare() {
@@ -91,6 +121,31 @@ BattleSteps::Outcome Shopkeeper::Settle() {
   const BattleSteps::Outcome battle = BattleSteps::PassResult(_game);
   SettlementSteps::GetThrough(_game);
   return battle;
+}
+
+bool Shopkeeper::ReturnToFloor() {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (OnTheFloor()) return true;
+    if (_game.Sees("Panel_PK")) {
+      BattleSteps::AnswerCall(_game);
+    } else if (_game.Sees("Panel_GameSettle/Content/*UpgradeView/Image_Exp1")) {
+      SettlementSteps::SpendPoints(_game);
+    } else if (TutorialPlayer::CurrentStep() || _game.Sees("Panel_SwitchDate")) {
+      TutorialPlayer::Act(_game);
+    } else if (const auto exit = WayOut()) {
+      _game.Tap(*exit);
+      _game.Wait(kGlance);
+    } else {
+      _game.Wait(1);
+    }
+  }
+  return false;
+}
+
+void Shopkeeper::FinishPeriod() {
+  if (GameManager::Instance().IsBeOpen()) Prepare();
+  KeepShop();
+  Settle();
 }
 
 void Shopkeeper::CollectRewards() {

@@ -18,6 +18,12 @@ class Shopkeeper {
   // Until the next period's shop is on screen.
   BattleSteps::Outcome Settle();
 
+  // Whatever is open, by the ways out that a player would look for: a close button, the steps of the settlement, the
+  // rival's call. False if the shop floor is not reached so.
+  bool ReturnToFloor();
+  // From the shop floor, whatever state the period is in, until the next period's shop is on screen.
+  void FinishPeriod();
+
  private:
   void CollectRewards();
   void BuyUpgrades();

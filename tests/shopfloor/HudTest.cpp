@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "framework/events/EventManager.h"
 #include "framework/save/PlayerPrefsEx.h"
 #include "framework/util/Util.h"
@@ -62,6 +64,16 @@ class HudTest : public GameTest {
 };
 
 TEST_F(HudTest, TheTopBarShowsTheLastLevelAsFullAndCountsRecoveryInMinutes) {
+  // A point that takes minutes to come back; a wait longer than that would be a clock set back.
+  const TempFolder tables;
+  std::vector<Common> constants = Tables().Rows<Common>();
+  for (Common& row : constants) {
+    if (row.Name == "StaminaRecoveryTime") row.Value = "300";
+  }
+  std::ofstream(tables / "Common.json") << ToJson(constants);
+  options.tablesFolder = tables.Path();
+  Relaunch().Wait(1);
+
   Player().Level = Tables().Rows<Level>().back().Level_Id;
   Player().Money = 123456.789;
   StaminaManager::Instance().ConsumeStamina(1);
@@ -77,6 +89,7 @@ TEST_F(HudTest, TheTopBarShowsTheLastLevelAsFullAndCountsRecoveryInMinutes) {
   StaminaManager::Instance().EnableInfiniteStamina();
   EXPECT_FALSE(game->CanTap(kTop + "Button_Stamina"));
   EXPECT_THAT(Overflowing(), IsEmpty());
+  game.reset();
 }
 
 TEST_F(HudTest, TakingsAtTheTillShowWhenTheirEffectLandsAndOthersAtOnce) {

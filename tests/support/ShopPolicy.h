@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/core/Lists.h"
+#include "model/flow/DateManager.h"
 #include "model/goals/TaskManager.h"
 #include "model/goods/DealerManager.h"
 #include "model/goods/GoodManager.h"
@@ -174,13 +175,16 @@ inline std::vector<Offer> Offers() {
   const auto isFull = [](int type) {
     return !UnlockedGoods(type).empty() && UnlockedGoods(type).size() >= OpenCells(type).size();
   };
-  add(Upgrade::Profit, shop.GetProfitInfo());
-  add(Upgrade::Cart, CartManager::Instance().GetCartInfo());
-  add(Upgrade::Shelf, shop.GetGoodsShelfInfo(), isFull(kNormalShelf));
-  add(Upgrade::Replenishment, shop.GetReplenishmentInfo());
-  add(Upgrade::Refrigerate, shop.GetRefrigerateInfo(), isFull(kRefrigeratedShelf));
-  add(Upgrade::Freezing, shop.GetFreezingInfo(), isFull(kFrozenShelf));
-  add(Upgrade::Capacity, shop.GetCapacityInfo());
+  // The phone has no upgrades in the first period.
+  if (DateManager::Instance().GetPeriods() > 1) {
+    add(Upgrade::Profit, shop.GetProfitInfo());
+    add(Upgrade::Cart, CartManager::Instance().GetCartInfo());
+    add(Upgrade::Shelf, shop.GetGoodsShelfInfo(), isFull(kNormalShelf));
+    add(Upgrade::Replenishment, shop.GetReplenishmentInfo());
+    add(Upgrade::Refrigerate, shop.GetRefrigerateInfo(), isFull(kRefrigeratedShelf));
+    add(Upgrade::Freezing, shop.GetFreezingInfo(), isFull(kFrozenShelf));
+    add(Upgrade::Capacity, shop.GetCapacityInfo());
+  }
   add(Upgrade::Cashier, staff.GetCashierNextInfo());
   add(Upgrade::CashierSpeed, staff.GetCashierEfficiencyNextInfo(), staff.Data().CashierCountLevel > 0);
   add(Upgrade::Clerk, staff.GetStockingClerkNextInfo());

@@ -106,6 +106,11 @@ TEST_F(GuideResume, ADamagedListDoesNotMakeANewPlayer) {
   EXPECT_EQ(log.TakeErrors().size(), 1u);
   EXPECT_FALSE(AnyChain());
   EXPECT_EQ(Player().Level, 2);
+  // Nor does the next start, which finds the list made again.
+  Relaunch().Wait(0.5);
+  EXPECT_FALSE(AnyChain());
+  EXPECT_EQ(Player().Level, 2);
+  EXPECT_EQ(Prefs::GetString(PrefKeys::CompleteGuideIdKey + std::string(".damaged")), R"({"list":[101)");
 }
 
 struct Untouched {

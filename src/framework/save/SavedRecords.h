@@ -7,7 +7,7 @@
 
 namespace market {
 
-// Logs the reason and copies the key's text to its name plus ".damaged", where the next save cannot overwrite it.
+// Logs the reason and moves the key's text to its name plus ".damaged", where the next save cannot overwrite it.
 void SetAsideDamaged(std::string_view key, std::string_view reason);
 
 // Nothing if the key is absent, empty or damaged; the owner then makes its default record.

@@ -66,6 +66,8 @@ void StaminaManager::Update() {
   StaminaData& stamina = Data();
   stamina.Current = std::min(stamina.Current, stamina.CurrentMax);
   if (stamina.Current < 0 || stamina.Current == stamina.CurrentMax) return;
+  // A clock that was set back starts the wait afresh, and no more than that.
+  if (stamina.NextRecoveryTime.Time() - DateTime::Now() > _staminaRecoveryTime) RestartRecovery();
   const double wait = stamina.NextRecoveryTime.Time() - DateTime::Now();
   Invoke(TimerUpdateEvent, wait);
   if (wait > 0) return;

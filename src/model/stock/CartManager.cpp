@@ -139,7 +139,12 @@ void CartManager::Update() {
   // By index on purpose: a listener takes a due delivery out, and the one behind it then arrives a step later.
   for (std::size_t i = 0; i < Data().DeliveryList.size(); ++i) {
     const DeliveryPtr delivery = Data().DeliveryList[i];
-    const auto elapsed = static_cast<float>(DateTime::Now() - delivery->StartTime);
+    auto elapsed = static_cast<float>(DateTime::Now() - delivery->StartTime);
+    // A clock that was set back leaves the truck where it was, not stopped until the clock has caught up.
+    if (elapsed < delivery->CurrentTime) {
+      delivery->StartTime = DateTime::Now().AddSeconds(-delivery->CurrentTime);
+      elapsed = delivery->CurrentTime;
+    }
     delivery->CurrentTime = std::min(elapsed, delivery->TotalTime);
     if (elapsed >= delivery->TotalTime) Raise(Events::CompleteDeliveryData, delivery);
   }
