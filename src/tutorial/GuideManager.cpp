@@ -198,6 +198,8 @@ GuideBase* GuideManager::TakeNode(const std::string& name) {
 }
 
 void GuideManager::OverGuide(GuideBase& guideNode, const Guide& guide) {
+  // Only the step on screen moves the chain on; any other node is merely put away.
+  if (&guideNode != _guideNode.Get()) return Park(guideNode, guide.NodeName);
   _isGuiding = false;
   ByteReport::Event_Guide(guide.Id);
   if (!_progress.IsComplete(guide.Id)) {
@@ -211,10 +213,16 @@ void GuideManager::OverGuide(GuideBase& guideNode, const Guide& guide) {
   if (guide.Next == 0) Shield(guideNode.Hold());
   if (guide.Next == kChainEnd) EndChain(guide);
 
+  Park(guideNode, guide.NodeName);
+}
+
+void GuideManager::Park(GuideBase& guideNode, const std::string& name) {
   if (!guideNode.Alive()) return;
   guideNode.SetActive(false);
   guideNode.node().SetParent(*_pool);
-  _guideNodeDic[guide.NodeName].emplace_back(guideNode);
+  auto& idle = _guideNodeDic[name];
+  // Handed out twice, a node would show two steps at once, or an old one in place of a new one.
+  if (std::ranges::find(idle, &guideNode, &Weak<GuideBase>::Get) == idle.end()) idle.emplace_back(guideNode);
 }
 
 // Keeps stray taps from leading the player elsewhere while a screen is on its way to asking for the next step.

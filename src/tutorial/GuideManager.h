@@ -60,6 +60,8 @@ class GuideManager : public Component {
 
   const Guide* Admit(int guideId);
   GuideBase* TakeNode(const std::string& name);
+  // Back into the pool, hidden and idle.
+  void Park(GuideBase& guideNode, const std::string& name);
   void EndChain(const Guide& last);
   void Shield(float seconds);
 

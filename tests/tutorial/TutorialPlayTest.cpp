@@ -9,9 +9,11 @@
 #include "model/player/StaminaManager.h"
 #include "model/shop/ShopManager.h"
 #include "model/stock/CartManager.h"
+#include "play/Cashier.h"
 #include "play/FloorSteps.h"
 #include "play/GameTest.h"
 #include "play/PhoneSteps.h"
+#include "play/SettlementSteps.h"
 #include "play/TutorialPlayer.h"
 #include "tutorial/GuideManager.h"
 
@@ -146,6 +148,61 @@ TEST_F(TutorialPlay, ATapAtTheEdgeOfTheHoleReachesTheCellAndNotTheNextUnit) {
   const Rect hole = Screen::First("Guide/*/Clip")->rect;
   game->TapAt(hole.min + Vec2{4, 16});
   EXPECT_TRUE(game->WaitUntil([] { return StepOnScreen() == kFrozenPutOn; }, 5)) << "now at " << StepOnScreen();
+}
+
+// As it was once played in the window: the opening story left to turn by itself but for one tap while a slide is still
+// being written, both dealer points on the first dealer, and the period card taken at a tap.
+TEST_F(TutorialPlay, TheStoryIsToldOnceWhateverTheNextPeriodBringsUp) {
+  Launch();
+  bool tapped = false;
+  ASSERT_NO_FATAL_FAILURE(PlayChain(1, [&] {
+    while (game->Sees("Guide/GuideCanvas/Show/Cartoon*")) {
+      if (!tapped && game->Sees("Guide/GuideCanvas/Show/Cartoon2")) {
+        tapped = true;
+        game->Wait(0.8);
+        game->TapAt({});
+      }
+      game->Wait(0.1);
+    }
+  }));
+  ASSERT_NO_FATAL_FAILURE(PlayChain(2));
+
+  Cashier::OpenCheckstand(*game);
+  for (double waited = 0; !game->CanTap("Panel_Main/*/Button_Settle") && waited < 300; ++waited) {
+    if (Cashier::QueueLength(*game) > 0) Cashier::ServeCustomer(*game);
+    game->Wait(1.5);
+  }
+  game->Tap("Panel_Main/*/Button_Settle");
+  SettlementSteps::ReadStatement(*game);
+  SettlementSteps::LeaveStatement(*game);
+  const std::string allocation = "Panel_GameSettle/Content/*UpgradeView/";
+  const auto addButton = [&](size_t row) {
+    std::vector<Seen> buttons = Screen::All(allocation + "*/Button_Add");
+    std::ranges::sort(buttons, std::greater{}, [](const Seen& button) { return button.rect.Center().y; });
+    return buttons.at(row);
+  };
+  for (const std::vector<size_t>& rows : {std::vector<size_t>{0, 0}, std::vector<size_t>{0, 1}}) {
+    for (const size_t row : rows) {
+      game->Tap(addButton(row));
+      game->Wait(1.5);
+    }
+    game->Tap(allocation + "Button_Verify");
+    game->Wait(1.5);
+    if (game->Sees("Panel_GameSettle/Content/GoodUnlockView"))
+      game->Tap("Panel_GameSettle/Content/GoodUnlockView/Button_Continue");
+    game->Wait(1.5);
+  }
+  game->TapWhenReady("Panel_GameSettle/Content/RankView/Button_Continue");
+  SettlementSteps::DismissPeriodCard(*game);
+  game->Wait(1.5);
+
+  std::vector<std::string> steps;
+  for (const Node* step : Screen::First("Guide/GuideCanvas/Show")->node->Children()) {
+    if (step->ActiveInTree()) steps.push_back(step->Name());
+  }
+  EXPECT_THAT(steps, testing::ElementsAre("TalkCheer"));
+  EXPECT_EQ(Guides().CurrentGuidingId, kChain3);
+  ASSERT_NO_FATAL_FAILURE(PlayChain(3));
 }
 
 // Each relaunch replays the chain so far, so one run takes only every so many steps, and all runs together every step.

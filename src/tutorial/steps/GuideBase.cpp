@@ -15,7 +15,8 @@ void GuideBase::Enter(const Guide& guide, GuideTargets targets) {
 }
 
 void GuideBase::OnExit() {
-  _running = false;
+  // A step ends once: a late timer or tap must not hand the node back twice, nor end the step that followed.
+  if (!std::exchange(_running, false)) return;
   for (Job& job : std::exchange(_jobs, {})) job.Stop();
   StopListening();
   Guides().OverGuide(*this, *_guide);

@@ -45,13 +45,14 @@ void GuideSpeech::Reveal(float voiceLength) {
   if (std::exchange(_revealing, true)) return;
   const size_t length = RichText::Read(Step().GuideDesc, true).characters.size();
   const float interval = voiceLength > 0 && length > 0 ? voiceLength / length : kSilentInterval;
-  _typewriter->PlayAni(Step().GuideDesc, interval, [this] {
-    if (_arrow) _arrow->SetActive(true);
-    OnRevealed();
-  });
+  _typewriter->PlayAni(Step().GuideDesc, interval, WhileRunning([this] {
+                         if (_arrow) _arrow->SetActive(true);
+                         OnRevealed();
+                       }));
 }
 
 void GuideSpeech::OnClick() {
+  if (!Running()) return;
   if (_clickCount++ == 0) {
     Reveal(0);
     _typewriter->ShowText();
