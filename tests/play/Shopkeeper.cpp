@@ -3,6 +3,7 @@
 #include "model/customers/CustomerManager.h"
 #include "model/flow/GameManager.h"
 #include "model/player/StaminaManager.h"
+#include "panels/phone/AIPage.h"
 #include "play/Cashier.h"
 #include "play/FloorSteps.h"
 #include "play/PhoneSteps.h"
@@ -25,16 +26,6 @@ void Insist(bool done, std::string_view deed) {
 bool Buy(Harness& game, const ShopPolicy::Offer& offer) {
   using enum ShopPolicy::Upgrade;
   using namespace PhoneSteps;
-  static constexpr std::array kFeatureButtons{"ShowGoodsCount",
-                                              "ShowGoodsProportion",
-                                              "ShowZoneProportion",
-                                              "ShowGoodsShelfProportion",
-                                              "ShowPurchaseListGoodInWarehouse",
-                                              "ShowPurchaseListGoodInShelf",
-                                              "AutoPayCreditCard",
-                                              "AutoPayWatch",
-                                              "AutoPayPhone",
-                                              "AutoPayCash"};
   switch (offer.upgrade) {
     case Profit: return BuyUpgrade(game, "Profit");
     case Cart: return BuyUpgrade(game, "Cart");
@@ -47,7 +38,7 @@ bool Buy(Harness& game, const ShopPolicy::Offer& offer) {
     case CashierSpeed: return BuyStaff(game, "CashierSpeed");
     case Clerk: return BuyStaff(game, "Clerk");
     case ClerkSpeed: return BuyStaff(game, "ClerkSpeed");
-    case Feature: return BuyFeature(game, kFeatureButtons.at(offer.featureId - 1));
+    case Feature: return BuyFeature(game, AIPage::FeatureName(offer.featureId));
   }
   return false;
 }

@@ -27,8 +27,14 @@ constexpr std::array<std::string_view, 10> kFeatures{
     "AutoPayCash",
 };
 
+}  // namespace
+
+std::string_view AIPage::FeatureName(int id) { return kFeatures.at(id - 1); }
+
+namespace {
+
 // Fills "{0}" with the feature's name.
-std::string Named(std::string_view pattern, int id) { return Format(pattern, kFeatures.at(id - 1)); }
+std::string Named(std::string_view pattern, int id) { return Format(pattern, AIPage::FeatureName(id)); }
 
 const AiFunction& Feature(int id) { return Tables().Require<AiFunction>(id); }
 

@@ -7,6 +7,9 @@ namespace market {
 
 class AIPage : public PhonePage {
  public:
+  // The name that a feature's button, marks, icon and picture carry; ids count from 1.
+  static std::string_view FeatureName(int id);
+
   void InitUI() override;
   void Show() override;
 
