@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/Clock.h"
 #include "framework/events/EventManager.h"
 #include "framework/save/PlayerPrefsEx.h"
 #include "framework/util/Util.h"
@@ -90,6 +91,43 @@ TEST_F(HudTest, TheTopBarShowsTheLastLevelAsFullAndCountsRecoveryInMinutes) {
   EXPECT_FALSE(game->CanTap(kTop + "Button_Stamina"));
   EXPECT_THAT(Overflowing(), IsEmpty());
   game.reset();
+}
+
+TEST_F(HudTest, InfiniteStaminaCountsItsMinutesOnTheTopBarAndGivesTheButtonBackWhenItEnds) {
+  const std::string button = kTop + "Button_Stamina", text = button + "/Text_Stamina";
+  const int length = Tables().GetCommonInt("InfinitePhysicalStrength");
+  const auto left = [](int minutes) { return Format("∞{0}分钟", minutes); };
+  game->Tap(button);
+  game->TapWhenReady("Panel_AddMaxStamina/*Button_AddByAd");
+  game->WaitForGone("Panel_AddMaxStamina");
+  EXPECT_EQ(game->TextOf(text), left(length - 1));
+  EXPECT_FALSE(game->CanTap(button));
+
+  // The text is sent again only when it changes, not every frame.
+  StaminaManager& stamina = StaminaManager::Instance();
+  int sent = 0;
+  stamina.StaminaChangeEvent = [&sent, show = stamina.StaminaChangeEvent](const std::string& shown) {
+    ++sent;
+    show(shown);
+  };
+  game->Wait(125);
+  EXPECT_EQ(game->TextOf(text), left(length - 3));
+  EXPECT_EQ(sent, 2);
+
+  // Set back, the spell starts afresh and no more; it then goes on counting.
+  Clock::Get().ShiftWall(-3600);
+  game->Step();
+  EXPECT_EQ(game->TextOf(text), left(length - 1));
+  game->Wait(61);
+  EXPECT_EQ(game->TextOf(text), left(length - 2));
+  EXPECT_FALSE(game->CanTap(button));
+
+  Clock::Get().ShiftWall(length * 60);
+  game->Step();
+  EXPECT_EQ(game->TextOf(text), std::to_string(stamina.Data().CurrentMax));
+  EXPECT_TRUE(game->Sees(button + "/Image_StaminaAdd"));
+  game->Tap(button);
+  game->WaitFor("Panel_AddMaxStamina/Content");
 }
 
 TEST_F(HudTest, TakingsAtTheTillShowWhenTheirEffectLandsAndOthersAtOnce) {

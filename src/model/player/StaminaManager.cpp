@@ -65,7 +65,12 @@ void StaminaManager::ClearEvent() {
 void StaminaManager::Update() {
   StaminaData& stamina = Data();
   stamina.Current = std::min(stamina.Current, stamina.CurrentMax);
-  if (stamina.Current < 0 || stamina.Current == stamina.CurrentMax) return;
+  // A spell's text follows the clock a minute at a time, and its end brings the meter back.
+  if (stamina.Current < 0) {
+    if (!IsInfiniteStamina() || InfiniteMinutesLeft() != _shownMinutes) UpdateStamina();
+    return;
+  }
+  if (stamina.Current == stamina.CurrentMax) return;
   // A clock that was set back starts the wait afresh, and no more than that.
   if (stamina.NextRecoveryTime.Time() - DateTime::Now() > _staminaRecoveryTime) RestartRecovery();
   const double wait = stamina.NextRecoveryTime.Time() - DateTime::Now();
@@ -82,6 +87,11 @@ bool StaminaManager::IsInfiniteStamina() {
   const DateTime now = DateTime::Now();
   const bool running = now.SameDay(stamina.InfinateStartTime) && now < stamina.InfinateEndTime.Time();
   stamina.Current = running ? StaminaData::kInfinite : stamina.CurrentMax;
+  // A clock that was set back starts the spell afresh, and no more than that.
+  if (running && now < stamina.InfinateStartTime.Time()) {
+    stamina.InfinateEndTime = now.AddSeconds(stamina.InfinateEndTime.Time() - stamina.InfinateStartTime);
+    stamina.InfinateStartTime = now;
+  }
   return running;
 }
 
@@ -116,12 +126,17 @@ void StaminaManager::ResetStamina() {
 
 void StaminaManager::UpdateStamina() {
   if (IsInfiniteStamina()) {
-    const int minutes = static_cast<int>((Data().InfinateEndTime.Time() - DateTime::Now()) / kSecondsInMinute);
-    Invoke(StaminaChangeEvent, Format("∞{0}分钟", std::max(minutes, 1)));
+    _shownMinutes = InfiniteMinutesLeft();
+    Invoke(StaminaChangeEvent, Format("∞{0}分钟", _shownMinutes));
   } else {
     ShowCurrent();
   }
   Invoke(TimerCompleteEvent);
+}
+
+int StaminaManager::InfiniteMinutesLeft() const {
+  const int minutes = static_cast<int>((Data().InfinateEndTime.Time() - DateTime::Now()) / kSecondsInMinute);
+  return std::max(minutes, 1);
 }
 
 void StaminaManager::ShowCurrent() const { Invoke(StaminaChangeEvent, std::to_string(Data().Current)); }

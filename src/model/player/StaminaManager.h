@@ -64,10 +64,13 @@ class StaminaManager : public SingletonMono<StaminaManager> {
   void RestartRecovery();
   void SetInfinite(DateTime start, DateTime from, int minutes);
   void ShowCurrent() const;
+  // Of a running spell, as the text shows them: whole minutes, at least one.
+  int InfiniteMinutesLeft() const;
 
   int _maxStamina = 0, _initialMax = 0, _playerLevelUpAdd = 0;
   int _addStamina = 0, _adAddMaxCount = 0, _infiniteMinutes = 0;
   int _staminaRecoveryTime = 0;
+  int _shownMinutes = 0;  // those of the spell's text last sent
 };
 
 }  // namespace market
