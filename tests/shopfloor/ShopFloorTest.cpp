@@ -10,6 +10,7 @@
 #include "play/Cashier.h"
 #include "play/FloorSteps.h"
 #include "play/GameTest.h"
+#include "play/StockSteps.h"
 #include "shopfloor/floor/Panel_Shop.h"
 #include "tutorial/GuideManager.h"
 
@@ -108,6 +109,30 @@ TEST_F(ShopFloorTest, SideButtonsAndTabsLeadToEveryUnit) {
   EXPECT_EQ(UnitOnView(), "货柜4");
   GoToZone(*game, 2);
   EXPECT_EQ(UnitOnView(), "货柜6");
+}
+
+// The side buttons stand close beside the outer cells of a double unit, and only their own strip answers for them.
+TEST_F(ShopFloorTest, ATapAtTheOuterEdgeOfACellBesideASideButtonReachesTheCell) {
+  BuyShelves(6);
+  ASSERT_TRUE(GoToUnit(*game, 1, "货柜1"));
+  ASSERT_TRUE(game->CanTap("Panel_Shop/GoodsShelfs/Button_Left") &&
+              game->CanTap("Panel_Shop/GoodsShelfs/Button_Right"));
+
+  std::vector<std::string> missed;
+  for (const auto& [shelf, side] : {std::pair{1, 0.0f}, {2, 1.0f}}) {
+    for (const int row : {0, 1, 2}) {
+      const Seen cell = game->Look(CellOnView(shelf, 2 * row + shelf));
+      game->TapAt(cell.rect.At({side, 0.5f}) + Vec2{side > 0 ? -2.0f : 2.0f, 0});
+      if (game->WaitUntil([&] { return game->Sees("Panel_Cart"); }, 2)) {
+        StockSteps::ClosePage(*game);
+        game->WaitForGone("Panel_Cart");
+      } else {
+        missed.push_back(Format("{0} led to {1}", cell.path, UnitOnView()));
+        ASSERT_TRUE(GoToUnit(*game, 1, "货柜1"));
+      }
+    }
+  }
+  EXPECT_THAT(missed, IsEmpty());
 }
 
 TEST_F(ShopFloorTest, AUnitKeepsItsGoodsAsItGrowsAndForgetsThemWhenTheShopIsReset) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <list>
 #include <random>
+#include <set>
 
 #include "model/config/JsonManager.h"
 #include "model/flow/GameManager.h"
@@ -55,6 +56,32 @@ class TutorialPlay : public GameTest {
     std::vector<int> ids;
     for (const Guide& guide : JsonManager::Instance().Guides()) ids.push_back(guide.Id);
     return ids;
+  }
+  // What a side button offers: the name of the unit that it leads to, or nothing.
+  std::string SideButtonLabel(std::string_view side) const {
+    const std::string button = Format("Panel_Shop/GoodsShelfs/Button_{0}", side);
+    return game->CanTap(button) ? game->TextOf(Format("{0}/Text_{1}", button, side)) : "";
+  }
+  // The units to either side of one, from left to right in each zone; a normal unit stands only while it has a shelf.
+  static std::pair<std::string, std::string> NeighboursOf(const std::string& unit) {
+    static const std::vector<std::vector<std::string>> kZones = {{"货柜3", "货柜1", "", "货柜2", "货柜4"},
+                                                                 {"货柜7", "货柜5", "", "货柜6", "货柜8"},
+                                                                 {"冷冻2", "冷冻1", "", "保鲜1", "保鲜2"}};
+    const auto stands = [](const std::string& name) {
+      const int shelves = static_cast<int>(ShopManager::Instance().Data().Shelves(kNormalShelf).size());
+      return !name.starts_with("货柜") || 2 * (name.back() - '0') <= shelves + 1;
+    };
+    for (const std::vector<std::string>& zone : kZones) {
+      const auto at = std::ranges::find(zone, unit);
+      if (at == zone.end()) continue;
+      const auto next = [&](int dir) {
+        int index = static_cast<int>(at - zone.begin()) + dir;
+        if (index == 2) index += dir;
+        return index >= 0 && index < 5 && stands(zone[index]) ? zone[index] : "";
+      };
+      return {next(-1), next(1)};
+    }
+    return {};
   }
   static int StepOnScreen() { return TutorialPlayer::CurrentStep() ? Guides().CurrentGuidingId : 0; }
 };
@@ -203,6 +230,48 @@ TEST_F(TutorialPlay, TheStoryIsToldOnceWhateverTheNextPeriodBringsUp) {
   EXPECT_THAT(steps, testing::ElementsAre("TalkCheer"));
   EXPECT_EQ(Guides().CurrentGuidingId, kChain3);
   ASSERT_NO_FATAL_FAILURE(PlayChain(3));
+}
+
+// Outside the first chain the side buttons lead on, as in any other period, whenever no step holds the screen.
+TEST_F(TutorialPlay, TheSideButtonsNameTheNeighboursWheneverNoStepIsOnScreen) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayChain(1));
+  std::set<std::string> visited;
+  const auto look = [&] {
+    const std::string unit = FloorSteps::UnitOnView();
+    const auto reached = [](const Seen& tab) { return tab.FindReach().point.has_value(); };
+    const bool floorTakesTaps = std::ranges::any_of(Screen::All("Panel_Shop/ZoneSwitch/Button_*"), reached);
+    if (StepOnScreen() || unit.empty() || !floorTakesTaps) return;
+    visited.insert(unit);
+    const auto [left, right] = NeighboursOf(unit);
+    EXPECT_EQ(SideButtonLabel("Left"), left) << unit << " after " << Guides().CurrentGuidingId;
+    EXPECT_EQ(SideButtonLabel("Right"), right) << unit << " after " << Guides().CurrentGuidingId;
+  };
+  ASSERT_NO_FATAL_FAILURE(PlayChain(2, look));
+  TutorialPlayer::RunFirstDay(*game);
+  ASSERT_NO_FATAL_FAILURE(PlayChain(3, look));
+  EXPECT_THAT(visited, testing::Contains("冷冻1"));
+}
+
+// After the frozen cell is filled the shelves stay on the freezer until the doors open, and dragging is still locked.
+TEST_F(TutorialPlay, BetweenTheLastLessonsThePlayerWalksFromTheFreezerByTheSideButtons) {
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(PlayChain(1));
+  ASSERT_NO_FATAL_FAILURE(PlayChain(2));
+  TutorialPlayer::RunFirstDay(*game);
+  const auto ready = [] { return Guides().CurrentGuideTriggerId() == kReadyTalk && !TutorialPlayer::CurrentStep(); };
+  ASSERT_TRUE(TutorialPlayer::FollowUntil(*game, ready));
+  game->Wait(1);
+  ASSERT_EQ(FloorSteps::UnitOnView(), "冷冻1");
+
+  using FloorSteps::Side;
+  const std::pair<Side, std::string> walk[] = {{Side::Left, "冷冻2"}, {Side::Right, "冷冻1"}, {Side::Right, "保鲜1"}};
+  for (const auto& [side, unit] : walk) {
+    EXPECT_TRUE(FloorSteps::GoToNextUnit(*game, side));
+    EXPECT_EQ(FloorSteps::UnitOnView(), unit);
+  }
+  ASSERT_NO_FATAL_FAILURE(PlayChain(3));
+  EXPECT_THAT(Guides().CompleteGuideId(), testing::Contains(kFarewellTalk));
 }
 
 // Each relaunch replays the chain so far, so one run takes only every so many steps, and all runs together every step.

@@ -152,12 +152,11 @@ GoodsShelfView::Replenishment GoodsShelfView::GetReplenishmentItem() {
   return {unit, unit ? unit->GetReplenishmentItem() : nullptr};
 }
 
-// A side button names the unit that it leads to, and fades out when there is none. While a lesson holds the shelves
-// still, as it holds them against a drag, there are none: a tap on the edge of a cell that the lesson points at would
-// otherwise reach the button's margin and carry the cell away.
+// A side button names the unit that it leads to, and fades out when there is none. The first lessons, on the training
+// shop, keep the player on the unit that they talk about.
 void GoodsShelfView::ShowSideGoodsShelfInfo(SideButton& side) {
   Node& button = *side.button;
-  if (!GoodsShelfCtrl::CanDrag()) return button.SetActive(false);
+  if (Guides().IsInitialGuide) return button.SetActive(false);
 
   const Node* next = _ctrl->GetNextGoodsShelf(side.dir);
   button.SetInteractable(next != nullptr);
