@@ -1,3 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "framework/save/GameSaveManager.h"
 #include "framework/save/PrefKeys.h"
 #include "model/goods/DealerManager.h"
 #include "model/stock/WarehouseManager.h"
@@ -21,6 +29,48 @@ class WarehouseScreensTest : public StockScreenTest {
     Start();
   }
   static WarehouseManager& Warehouse() { return WarehouseManager::Instance(); }
+
+  // Every piece of every good, in the cart, in the warehouse and on the shelves: "good:pieces ...".
+  static std::string Pieces() {
+    std::map<int, int> pieces;
+    for (const CartLinePtr& line : Cart().Data().GoodList) pieces[line->GoodId] += line->GoodCount;
+    if (const WarehouseData* stored = Warehouse().Data()) {
+      for (const StockLinePtr& line : stored->GoodList) pieces[line->GoodId] += line->GoodCount;
+    }
+    for (const CellPtr& cell : Shop().Data().AllCells()) {
+      if (!cell->IsEmpty()) pieces[cell->GoodId] += cell->Count;
+    }
+    std::string text;
+    for (const auto& [good, count] : pieces) text += Format("{0}:{1} ", good, count);
+    return text;
+  }
+
+  // Runs `play` in a child process and kills that by a signal as soon as `play` returns true. Answers what the child
+  // counted by Pieces() just before it played, or why it could not play to the end.
+  std::string KilledAfter(const std::function<bool(std::string& before)>& play) {
+    const std::string told = _told / "pieces";
+    const pid_t child = fork();
+    if (child == 0) {
+      std::string before;
+      try {
+        if (play(before)) {
+          Files::Write(told, before);
+          kill(getpid(), SIGKILL);
+        }
+        Files::Write(told, "the move did not happen");
+      } catch (const std::exception& error) {
+        Files::Write(told, error.what());
+      }
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string heard = std::filesystem::exists(told) ? Files::Read(told) : "";
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? heard : "not killed: " + heard;
+  }
+
+ private:
+  TempFolder _told;
 };
 
 TEST_F(WarehouseScreensTest, WithoutARecordTheWarehouseIsEmptyAndTakesNothing) {
@@ -93,6 +143,42 @@ TEST_F(WarehouseScreensTest, LoosePiecesNeverBecomeABox) {
   Tap(kToWarehouse);
   EXPECT_EQ(InCart(kApple), 9);
   EXPECT_FALSE(Warehouse().GetGoodData(kApple));
+}
+
+// A box that moves between the cart and the warehouse is in one of them, whenever the game is killed.
+TEST_F(WarehouseScreensTest, AKillRightAfterAMoveKeepsEveryPieceOnce) {
+  struct Move {
+    const char* panel;
+    const char* tap;
+    int inCart;  // apples, once the box has moved
+  };
+  for (const Move& move : {Move{"Panel_WarehouseCart", kToWarehouse, 34}, Move{"Panel_WarehouseCart", kToCart, 54},
+                           Move{"Panel_Warehouse", kFirstTile, 54}}) {
+    SCOPED_TRACE(move.tap);
+    TempFolder folder;
+    options.dataFolder = folder.Path();
+    options.veteran = true;
+    const std::string before = KilledAfter([&](std::string& pieces) {
+      StartWithWarehouse();
+      Warehouse().AddGoodToWarehouse(kApple, 2);
+      Cart().AddGoodToCart(kApple, 45);
+      GameSaveManager::Instance().SaveGames();
+      game->Wait(0.5);
+      // One of them goes on a shelf, after the autosave.
+      if (!StockSteps::PutOnShelf(*game, "苹果")) return false;
+      Show(move.panel);
+      pieces = Pieces();
+      game->Tap(move.tap);
+      return InCart(kApple) == move.inCart;
+    });
+    ASSERT_EQ(before, "10101:65 ");
+
+    options.prefs.clear();
+    options.veteran = false;
+    Launch();
+    EXPECT_EQ(Pieces(), before);
+    game.reset();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "framework/events/EventManager.h"
+#include "framework/save/GameSaveManager.h"
 #include "model/core/Lists.h"
 #include "model/core/Saving.h"
 #include "model/goals/TaskManager.h"
@@ -109,6 +110,24 @@ void CartManager::SubGoodFromCart(int goodId, int goodCount) {
 
 void CartManager::SubBoxFromCart(int goodId, int boxCount) {
   if (const CartLinePtr line = GetGoodData(goodId)) SubGoodFromCart(goodId, boxCount * line->PiecesInBox());
+}
+
+bool CartManager::MoveBox(int goodId, StockRoom to) {
+  WarehouseManager& warehouse = WarehouseManager::Instance();
+  const StockLinePtr from = to == StockRoom::Cart ? warehouse.GetGoodData(goodId) : GetGoodData(goodId);
+  if (!from || from->BoxCount() <= 0) return false;
+  if (to == StockRoom::Cart) {
+    warehouse.SubGoodFromWarehouse(goodId, 1);
+    AddBoxToCart(goodId, 1);
+  } else {
+    warehouse.AddGoodToWarehouse(goodId, 1);
+    SubBoxFromCart(goodId, 1);
+  }
+  // The warehouse has saved itself. Left to the autosave, the cart would after a kill still hold a box that went to
+  // the warehouse, which the next start hands to the cart again, or lack one that came out of it. Saving the cart by
+  // itself would not do: the shelves may have taken pieces from it since the last autosave.
+  GameSaveManager::Instance().SaveGames();
+  return true;
 }
 
 DeliveryPtr CartManager::CreateDeliveryGoods() {

@@ -8,6 +8,8 @@
 
 namespace market {
 
+enum class StockRoom { Cart, Warehouse };
+
 class CartManager : public ModelManager<CartManager> {
  public:
   // The ordering screens refuse an order while this many are on their way.
@@ -45,6 +47,9 @@ class CartManager : public ModelManager<CartManager> {
   // Both do nothing unless the line holds that much.
   void SubGoodFromCart(int goodId, int goodCount);
   void SubBoxFromCart(int goodId, int boxCount);
+  // One whole box of the good into `to` from the other room, which must hold one. Answers whether it moved. Both rooms
+  // reach the disk together, with every other record.
+  bool MoveBox(int goodId, StockRoom to);
 
   // ---- Deliveries. One that is due is announced every second until somebody finishes it.
 

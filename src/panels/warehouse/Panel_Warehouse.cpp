@@ -121,8 +121,7 @@ void Panel_Warehouse::OnClickCellGoodItem(WarehouseCellItem& cell, StockLinePtr 
   if (line->BoxCount() <= 0) return;
   if (Guides().CurrentGuidingId == GuideIds::kWarehouseMove || cart.JudgeCapacity(1)) {
     const Vec2 from = cell.node().CanvasPosition();
-    WarehouseManager::Instance().SubGoodFromWarehouse(line->GoodId, 1);
-    cart.AddBoxToCart(line->GoodId, 1);
+    cart.MoveBox(line->GoodId, StockRoom::Cart);
     InitWarehouse();
     Raise(Events::UpdateShelf);
     CreateFlyItem(from, line);

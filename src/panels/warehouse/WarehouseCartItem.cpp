@@ -37,15 +37,13 @@ void WarehouseCartItem::OnClickSubButton() {
   // A clerk may have broken into the last box since the row was drawn.
   if (_data->BoxCount() <= 0) return UpdateItem();
   if (!WarehouseManager::Instance().JudgeCapacity(1)) return ShowTip("仓库容量不足");
-  WarehouseManager::Instance().AddGoodToWarehouse(_data->GoodId, 1);
-  CartManager::Instance().SubBoxFromCart(_data->GoodId, 1);
+  CartManager::Instance().MoveBox(_data->GoodId, StockRoom::Warehouse);
   Moved("Sub");
 }
 
 void WarehouseCartItem::OnClickAddButton() {
   if (!CartManager::Instance().JudgeCapacity(1)) return ShowTip("推车容量不足");
-  WarehouseManager::Instance().SubGoodFromWarehouse(_data->GoodId, 1);
-  CartManager::Instance().AddBoxToCart(_data->GoodId, 1);
+  CartManager::Instance().MoveBox(_data->GoodId, StockRoom::Cart);
   Moved("Add");
 }
 
