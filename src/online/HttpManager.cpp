@@ -43,8 +43,11 @@ void ShowVerdict(std::string text, bool mayRetry, Action cancel) {
   });
 }
 
-// There is no way past this dialog: closing it quits too.
+// There is no way past this dialog: closing it quits too, so that a minor cannot play on.
 void TurnAway(std::string why) { ShowVerdict(std::move(why), false, Device::Quit); }
+
+// A failure is no verdict: closing the dialog leaves the player where they were, on the form if it was that.
+void ReportFailure() { ShowVerdict(Const::Tip_NetError, false, {}); }
 
 void OnHeartAnswer(const std::string& body) {
   const auto answer = FromJson<HeartResp>(body);
@@ -123,7 +126,7 @@ void HttpManager::OnLoginAnswer(const std::string& body) {
   if (answer.status == kStatusSuccess && answer.isGM) Global::Instance().m_GM = true;
 
   if (answer.status != kStatusSuccess) {
-    TurnAway(Const::Tip_NetError);
+    ReportFailure();
   } else if (answer.authState == kAuthStateUnverified) {
     UI().ShowRealName();
   } else if (!answer.isCanLogin) {
@@ -139,7 +142,7 @@ void HttpManager::OnLoginAnswer(const std::string& body) {
 void HttpManager::OnAuthAnswer(const std::string& body) {
   const AuthResp answer = FromJson<AuthResp>(body).value_or(AuthResp{});
   if (answer.status != kStatusSuccess) {
-    TurnAway(Const::Tip_NetError);
+    ReportFailure();
   } else if (answer.authState == kAuthStateUnverified) {
     ShowVerdict(ServerMessage(answer.msg), true, {});
   } else if (!answer.isCanLogin) {
