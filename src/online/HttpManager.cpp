@@ -114,8 +114,14 @@ void HttpManager::Login(std::string channelId, Action callback) {
 void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Identity(_channelId)), OnHeartAnswer); }
 
 void HttpManager::Auth(std::string id, std::string name) {
+  std::string url = Config::AuthUrl();
+  // The legal name and the identity number do not cross a network in the clear.
+  if (!url.empty() && !Http::Confidential(url)) {
+    Log::Error("实名认证未发送：game_server 既非 https 地址，也非本机地址");
+    return ReportFailure();
+  }
   const AuthReq request{Identity(_channelId), std::move(id), std::move(name)};
-  HttpPost(Config::AuthUrl(), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
+  HttpPost(std::move(url), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
 }
 
 // No screen shows the notice, so its answer goes unread.

@@ -178,6 +178,20 @@ TEST_F(Login, AFailureEndsTheGameOnlyWhenThePlayerQuits) {
   EXPECT_EQ(admissions, 0);
 }
 
+TEST_F(Login, SendsTheNameAndNumberInTheClearOnlyToThisMachine) {
+  options.settings.game_server = "http://game.invalid";
+  Relaunch();
+  game->ShowPanel("Panel_RealName");
+  Fill("InputField_Name", kName);
+  Fill("InputField_ID", kId);
+  game->Tap(kSubmit);
+  EXPECT_EQ(Http::Get().InFlight(), 0);
+  CloseFailure();
+  ExpectFilledForm();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("https")));
+  EXPECT_THAT(log.Take(LogLevel::Warning), testing::IsEmpty());  // no transfer failed: none began
+}
+
 TEST_F(Login, TheHeartbeatOutlivesBadAnswersAndEndsTheGameOnAVerdict) {
   ServeText("/heart", "garbled");
   LogIn(R"({"status":200,"isCanLogin":true,"isGM":true})");
