@@ -115,11 +115,10 @@ void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Identi
 
 void HttpManager::Auth(std::string id, std::string name) {
   std::string url = Config::AuthUrl();
-  // The legal name and the identity number do not cross a network in the clear.
-  if (!url.empty() && !Http::Confidential(url)) {
-    Log::Error("实名认证未发送：game_server 既非 https 地址，也非本机地址");
-    return ReportFailure();
-  }
+  // The legal name and the identity number do not cross a network in the clear. The form hears nothing, as from a
+  // request that failed.
+  if (!url.empty() && !Http::Confidential(url))
+    return Log::Error("实名认证未发送：game_server 既非 https 地址，也非本机地址");
   const AuthReq request{Identity(_channelId), std::move(id), std::move(name)};
   HttpPost(std::move(url), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
 }

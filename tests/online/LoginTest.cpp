@@ -186,7 +186,8 @@ TEST_F(Login, SendsTheNameAndNumberInTheClearOnlyToThisMachine) {
   Fill("InputField_ID", kId);
   game->Tap(kSubmit);
   EXPECT_EQ(Http::Get().InFlight(), 0);
-  CloseFailure();
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("Panel_Warning"));
   ExpectFilledForm();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("https")));
   EXPECT_THAT(log.Take(LogLevel::Warning), testing::IsEmpty());  // no transfer failed: none began
