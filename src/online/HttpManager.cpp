@@ -43,8 +43,11 @@ void ShowVerdict(std::string text, bool mayRetry, Action cancel) {
   });
 }
 
-// There is no way past this dialog: closing it quits too.
+// There is no way past this dialog: closing it quits too, so that a minor cannot play on.
 void TurnAway(std::string why) { ShowVerdict(std::move(why), false, Device::Quit); }
+
+// A failure is no verdict: closing the dialog leaves the player where they were, on the form if it was that.
+void ReportFailure() { ShowVerdict(Const::Tip_NetError, false, {}); }
 
 void OnHeartAnswer(const std::string& body) {
   const auto answer = FromJson<HeartResp>(body);
@@ -111,8 +114,13 @@ void HttpManager::Login(std::string channelId, Action callback) {
 void HttpManager::Heart() { HttpPost(Config::HeartUrl(), ToJson<HeartReq>(Identity(_channelId)), OnHeartAnswer); }
 
 void HttpManager::Auth(std::string id, std::string name) {
+  std::string url = Config::AuthUrl();
+  // The legal name and the identity number do not cross a network in the clear. The form hears nothing, as from a
+  // request that failed.
+  if (!url.empty() && !Http::Confidential(url))
+    return Log::Error("实名认证未发送：game_server 既非 https 地址，也非本机地址");
   const AuthReq request{Identity(_channelId), std::move(id), std::move(name)};
-  HttpPost(Config::AuthUrl(), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
+  HttpPost(std::move(url), ToJson(request), Guard(&HttpManager::OnAuthAnswer));
 }
 
 // No screen shows the notice, so its answer goes unread.
@@ -123,7 +131,7 @@ void HttpManager::OnLoginAnswer(const std::string& body) {
   if (answer.status == kStatusSuccess && answer.isGM) Global::Instance().m_GM = true;
 
   if (answer.status != kStatusSuccess) {
-    TurnAway(Const::Tip_NetError);
+    ReportFailure();
   } else if (answer.authState == kAuthStateUnverified) {
     UI().ShowRealName();
   } else if (!answer.isCanLogin) {
@@ -139,7 +147,7 @@ void HttpManager::OnLoginAnswer(const std::string& body) {
 void HttpManager::OnAuthAnswer(const std::string& body) {
   const AuthResp answer = FromJson<AuthResp>(body).value_or(AuthResp{});
   if (answer.status != kStatusSuccess) {
-    TurnAway(Const::Tip_NetError);
+    ReportFailure();
   } else if (answer.authState == kAuthStateUnverified) {
     ShowVerdict(ServerMessage(answer.msg), true, {});
   } else if (!answer.isCanLogin) {

@@ -55,13 +55,27 @@ class Login : public OnlineTest {
     game->Wait(0.3);
     return game->TextOf("Panel_Warning/Content/Text_Warning");
   }
-  void ExpectTurnedAway(std::string_view why, const std::string& button) {
+  // The dialog of a verdict or of a failure, which offers only to quit.
+  void ExpectOnlyQuitOffered(std::string_view why) {
     EXPECT_EQ(Warning(), why);
     EXPECT_THAT(Overflowing(), testing::IsEmpty());
     EXPECT_FALSE(game->Sees("Panel_Warning/Content/Button_Cancle"));
     EXPECT_EQ(game->TextOf("Panel_Warning/Content/Button_Confirm/Text"), "退出游戏");
+  }
+  void ExpectTurnedAway(std::string_view why, const std::string& button) {
+    ExpectOnlyQuitOffered(why);
     game->Tap("Panel_Warning/Content/" + button);
     EXPECT_TRUE(game->Ended());
+  }
+  void CloseFailure() {
+    ExpectOnlyQuitOffered(Const::Tip_NetError);
+    game->Tap("Panel_Warning/Content/Button_Close");
+    EXPECT_FALSE(game->Ended());
+    game->WaitForGone("Panel_Warning");
+  }
+  void ExpectFilledForm() {
+    EXPECT_EQ(game->TextOf("Panel_RealName/Content/InputField_Name/Text"), kName);
+    EXPECT_EQ(game->TextOf("Panel_RealName/Content/InputField_ID/Text"), kId);
   }
 
   int admissions = 0;
@@ -122,29 +136,61 @@ TEST_F(Login, ADoubleTapSendsTwoSubmissionsOneAfterTheOtherAndStartsOneHeartbeat
   EXPECT_THAT(Bodies("/heart"), SizeIs(2));
 }
 
-TEST_F(Login, TurnsAwayMinorsAndFailuresHoweverTheDialogIsLeft) {
-  const std::pair<std::string, const char*> cases[] = {
-      {kMinor, Const::Tip_Nonage},
-      {R"({"status":500,"isCanLogin":true,"isGM":true})", Const::Tip_NetError},
-      {R"({"status":200,"isCanLogin":"yes"})", Const::Tip_NetError},
-      {"<html>", Const::Tip_NetError},
-      {std::string(30000, '[') + std::string(30000, ']'), Const::Tip_NetError},
+TEST_F(Login, TurnsAwayMinorsHoweverTheDialogIsLeft) {
+  for (const std::string button : {"Button_Close", "Button_Confirm"}) {
+    SCOPED_TRACE(button);
+    LogIn(kMinor);
+    ExpectTurnedAway(Const::Tip_Nonage, button);
+    Relaunch();
+
+    ReachFilledForm();
+    Submit(kMinor);
+    ExpectTurnedAway(Const::Tip_Nonage, button);
+    Relaunch();
+  }
+  EXPECT_EQ(admissions, 0);
+}
+
+TEST_F(Login, AFailureEndsTheGameOnlyWhenThePlayerQuits) {
+  const std::string failures[] = {
+      R"({"status":500,"isCanLogin":true,"isGM":true})",
+      R"({"status":200,"isCanLogin":"yes"})",
+      "<html>",
+      std::string(30000, '[') + std::string(30000, ']'),
   };
-  for (const auto& [answer, why] : cases) {
+  for (const std::string& answer : failures) {
     SCOPED_TRACE(answer.substr(0, 60));
     LogIn(answer);
     EXPECT_EQ(Paths().back(), "/announce/get");
     EXPECT_FALSE(Global::Instance().m_GM);
-    ExpectTurnedAway(why, "Button_Close");
-    Relaunch();
+    CloseFailure();
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("Panel_Main/*/Button_Open"); }));
 
     ReachFilledForm();
     Submit(answer);
     EXPECT_EQ(Paths().back(), "/auth");
-    ExpectTurnedAway(why, "Button_Confirm");
+    CloseFailure();
+    ExpectFilledForm();
+    Submit(answer);
+    ExpectTurnedAway(Const::Tip_NetError, "Button_Confirm");
     Relaunch();
   }
   EXPECT_EQ(admissions, 0);
+}
+
+TEST_F(Login, SendsTheNameAndNumberInTheClearOnlyToThisMachine) {
+  options.settings.game_server = "http://game.invalid";
+  Relaunch();
+  game->ShowPanel("Panel_RealName");
+  Fill("InputField_Name", kName);
+  Fill("InputField_ID", kId);
+  game->Tap(kSubmit);
+  EXPECT_EQ(Http::Get().InFlight(), 0);
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("Panel_Warning"));
+  ExpectFilledForm();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("https")));
+  EXPECT_THAT(log.Take(LogLevel::Warning), testing::IsEmpty());  // no transfer failed: none began
 }
 
 TEST_F(Login, TheHeartbeatOutlivesBadAnswersAndEndsTheGameOnAVerdict) {

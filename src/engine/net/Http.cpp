@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <strings.h>
 
@@ -19,6 +20,15 @@ struct ReleaseWith {
 };
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool Loopback(const std::string& host) {
+  if (strcasecmp(host.c_str(), "localhost") == 0) return true;
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return ntohl(v4.s_addr) >> 24 == 127;
+  in6_addr v6{};
+  return host.starts_with('[') && host.ends_with(']') &&
+         inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
 
 }  // namespace
 
@@ -155,6 +165,23 @@ void Http::Update() {
     if (const auto transfer = next++; transfer->Ended()) ended.splice(ended.end(), transfers, transfer);
   }
   for (const Transfer& transfer : ended) transfer.Deliver();
+}
+
+bool Http::Confidential(const std::string& url) {
+  const std::unique_ptr<CURLU, ReleaseWith<curl_url_cleanup>> parsed{curl_url()};
+  // Read as a transfer reads it: the same parser, which also takes a bare "host:port" for http.
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) return false;
+  const auto part = [&](CURLUPart which) -> std::optional<std::string> {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) return std::nullopt;
+    std::string value = text;
+    curl_free(text);
+    return value;
+  };
+  const std::optional<std::string> scheme = part(CURLUPART_SCHEME);
+  if (scheme == "https") return true;
+  // With a user in front, which host is meant depends on who reads it ("http://a\@127.0.0.1"): none is trusted.
+  return scheme == "http" && !part(CURLUPART_USER) && Loopback(part(CURLUPART_HOST).value_or(""));
 }
 
 int Http::InFlight() const { return _session ? static_cast<int>(_session->transfers.size()) : 0; }

@@ -47,6 +47,11 @@ class Http : public Service<Http> {
   void Update();
   int InFlight() const;
 
+  // Whether what is sent to `url` is out of reach of the networks between: it goes over https, or over http to this
+  // machine by an address written as such (localhost, 127.0.0.0/8, [::1]). The text alone decides: no name is looked
+  // up.
+  static bool Confidential(const std::string& url);
+
  private:
   class Transfer;
   struct Session;

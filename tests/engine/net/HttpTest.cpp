@@ -89,6 +89,32 @@ TEST_F(HttpTest, FailsWithAReason) {
   }
 }
 
+TEST(HttpAddress, IsConfidentialOverHttpsOrToThisMachineByItsAddress) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://game.invalid:6666/auth", true},
+      {"HTTPS://game.invalid/auth", true},
+      {"http://127.0.0.1:6666/auth", true},
+      {"http://127.254.3.9/auth", true},
+      {"http://127.1/auth", true},  // what the transfer connects to: 127.0.0.1
+      {"http://LocalHost:6666/auth", true},
+      {"http://[::1]:6666/auth", true},
+      {"127.0.0.1:6666/auth", true},  // taken for http
+      {"http://game.invalid:6666/auth", false},
+      {"game.invalid:6666/auth", false},
+      {"http://128.0.0.1/auth", false},
+      {"http://10.0.0.1/auth", false},
+      {"http://localhost.game.invalid/auth", false},
+      {"http://127.0.0.1.game.invalid/auth", false},
+      {"http://127.0.0.1@game.invalid/auth", false},
+      {"http://game.invalid#@127.0.0.1/auth", false},
+      {"http://game.invalid?@127.0.0.1/auth", false},
+      {"http://game.invalid\\@127.0.0.1/auth", false},
+      {"ftp://127.0.0.1/auth", false},
+      {"", false},
+  };
+  for (const auto& [url, confidential] : cases) EXPECT_EQ(Http::Confidential(url), confidential) << url;
+}
+
 TEST_F(HttpTest, DropsATransferWithItsOwner) {
   auto panel = std::make_unique<Owner>();
   http.Send(*panel, {.url = server.Url() + "/slow"}, [](const HttpResponse&) { ADD_FAILURE(); });
