@@ -114,7 +114,7 @@ int Renderer::Submit() {
   glViewport(0, 0, _canvas->width, _canvas->height);
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
   glEnable(GL_SCISSOR_TEST);
-  for (const Rect& region : _list.Regions()) {
+  for (const Rect& region : _list.Bare()) {
     glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
               static_cast<int>(region.Height()));
     glClear(GL_COLOR_BUFFER_BIT);
