@@ -11,6 +11,8 @@ namespace market::bench {
 namespace {
 
 constexpr float kSettleSeconds = 2, kWatchedSeconds = 5;
+// Of a core, for a screen on which only a little moves.
+constexpr double kMovingScreen = 15;
 
 Routine ShareOfACore(double* percent) {
   co_await Seconds(kSettleSeconds);
@@ -31,7 +33,7 @@ Routine Watch(Setting setting, double launched) {
 
   double percent = 0;
   co_await ShareOfACore(&percent);
-  Note("a core's time: the shop, with its idle motion", percent, "%");
+  AtMost("a core's time: the shop, with its idle motion", percent, kMovingScreen, "%");
   AtMost("resident memory above an empty window", ResidentMiB() - setting.emptyWindowMiB, 100, "MiB");
 
   // To the game, a window that is hidden is one that is minimised; only this needs no window manager.
@@ -49,19 +51,40 @@ Routine Watch(Setting setting, double launched) {
   Device::Quit();
 }
 
-}  // namespace
+// A new game opens on its story, which turns by itself, and then the guide's first talk.
+Routine WatchTheStory() {
+  const auto shown = [](std::string_view path) { return [path] { return Screen::First(path).has_value(); }; };
+  co_await Until(shown("Guide/GuideCanvas/Show/Cartoon*"));
+  double percent = 0;
+  co_await ShareOfACore(&percent);
+  AtMost("a core's time: the opening story", percent, kMovingScreen, "%");
+  co_await Until(shown("Guide/GuideCanvas/Show/Talk/Image_TalkBg/Image_Arrow"));
+  co_await ShareOfACore(&percent);
+  AtMost("a core's time: the guide's first talk", percent, kMovingScreen, "%");
+  Device::Quit();
+}
 
-void MeasureRealRun(const Setting& setting) {
-  Heading("The fullest shop in the game's own loop, with music");
-  const double launched = WallTime() - setting.loadingTime;
+void RunInWindow(const Setting& setting, Routine watch) {
   Application application({.dataFolder = setting.dataFolder,
                            .device = Device::Kind::Desktop,
                            .audio = Audio::Output::Speakers,
                            .durability = Prefs::Durability::PowerCut});
   Node& watcher = Stage::Root().AddChild("Watcher");
   Stage::Get().KeepAcrossScenes(watcher);
-  Scheduler::Get().Start(watcher, Watch(setting, launched));
+  Scheduler::Get().Start(watcher, std::move(watch));
   application.RunInWindow();
+}
+
+}  // namespace
+
+void MeasureRealRun(const Setting& setting) {
+  Heading("The fullest shop in the game's own loop, with music");
+  RunInWindow(setting, Watch(setting, WallTime() - setting.loadingTime));
+}
+
+void MeasureStory(const Setting& setting) {
+  Heading("A new game in its own loop: the story and the guide");
+  RunInWindow(setting, WatchTheStory());
 }
 
 }  // namespace market::bench

@@ -19,6 +19,8 @@ double MeasureEmptyWindow();
 void MeasureScenes(const Setting& setting);
 void MeasurePanels(const Setting& setting);
 void MeasureRealRun(const Setting& setting);
+// Starts from no saved game at all.
+void MeasureStory(const Setting& setting);
 void MeasureEndurance(const Setting& setting);
 
 }  // namespace market::bench

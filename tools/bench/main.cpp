@@ -13,8 +13,11 @@
 namespace market::bench {
 namespace {
 
-const std::map<std::string, void (*)(const Setting&)> kTrials = {
-    {"scenes", MeasureScenes}, {"panels", MeasurePanels}, {"run", MeasureRealRun}, {"periods", MeasureEndurance}};
+const std::map<std::string, void (*)(const Setting&)> kTrials = {{"scenes", MeasureScenes},
+                                                                 {"panels", MeasurePanels},
+                                                                 {"run", MeasureRealRun},
+                                                                 {"story", MeasureStory},
+                                                                 {"periods", MeasureEndurance}};
 
 // So that no trial inherits another's memory or warm caches. Answers whether the work came to its end.
 bool InOwnProcess(const Action& work) {
@@ -34,7 +37,9 @@ bool Run(const std::vector<std::string>& trials, Setting setting) {
   for (const std::string& trial : trials) {
     const TempFolder data;
     setting.dataFolder = data.Path();
-    complete &= InOwnProcess([&] { FullShop::Save(data.Path()); }) && InOwnProcess([&] { kTrials.at(trial)(setting); });
+    const bool fromNothing = trial == "story";
+    complete &= (fromNothing || InOwnProcess([&] { FullShop::Save(data.Path()); })) &&
+                InOwnProcess([&] { kTrials.at(trial)(setting); });
   }
   return complete;
 }
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
   using namespace market;
 
   bench::Setting setting{.loadingTime = bench::ProcessTime()};
-  std::vector<std::string> trials{"scenes", "panels", "run", "periods"};
+  std::vector<std::string> trials{"scenes", "panels", "run", "story", "periods"};
   bool gpu = false;
 
   CLI::App commandLine("Measures the game against its targets of speed and memory");

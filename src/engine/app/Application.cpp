@@ -73,7 +73,7 @@ void Application::RunInWindow() {
   using Span = std::chrono::duration<double>;
 
   Window window(_settings.product_name);
-  Renderer renderer;
+  Renderer renderer(window.KeepsPicture());
   Contained([&] { window.SetIcon(*BuiltIn<Sprite>(kWindowIcon)); });
   _device.SetDisplaySize(_stage.WindowSize());
   Boot();

@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -21,6 +22,23 @@ constexpr Vec2 kFrameRoom{20, 80};
 
 [[noreturn]] void Fail(std::string_view problem) {
   throw std::runtime_error(Format("{0} ({1})", problem, SDL_GetError()));
+}
+
+// Asks the display to keep the window's picture from one swap to the next, and answers whether it does. Where it does,
+// a frame need only copy to it what has changed.
+bool KeepPictureAcrossSwaps() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint id = 0, count = 0, types = 0, behaviour = 0;
+  EGLConfig config = nullptr;
+  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+  const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  if (!eglChooseConfig(display, byId, &config, 1, &count) || count != 1) return false;
+  if (!eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types)) return false;
+  if (!(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT)) return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 // SDL's video subsystem, on the given driver or else on the desktop's.
@@ -110,6 +128,7 @@ Window::Window(const std::string& title)
     : _native(std::make_unique<Native>(nullptr, title, std::nullopt, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   SDL_SetWindowMinimumSize(_native->window.get(), std::lround(kSmallestSize.x), std::lround(kSmallestSize.y));
   SDL_GL_SetSwapInterval(1);
+  _keepsPicture = KeepPictureAcrossSwaps();
   ResizeStage();
 }
 

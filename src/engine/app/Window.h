@@ -42,6 +42,8 @@ class Window {
   void Present();
 
   bool Minimised() const;
+  // Whether the window still holds the last frame that it showed, so that the next need only draw what changed on it.
+  bool KeepsPicture() const { return _keepsPicture; }
 
  private:
   struct Native;
@@ -55,6 +57,7 @@ class Window {
   std::unique_ptr<Native> _native;
   float _pixelsPerPoint = 1;  // above 1 where the desktop scales its windows
   std::optional<Rect> _caret;
+  bool _keepsPicture = false;
 };
 
 }  // namespace market

@@ -155,6 +155,10 @@ void DrawList::Build(Extent extent) {
   _damage.BeginFrame(Stage::Get().WindowSize());
   for (const Item& item : _items) NoteLook(item);
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
+  _bare.clear();
+  std::copy_if(_regions.begin(), _regions.end(), std::back_inserter(_bare), [&](const Rect& region) {
+    return std::none_of(_covers.begin(), _covers.end(), [&](const Rect& cover) { return Encloses(cover, region); });
+  });
 
   for (Batch& batch : _batches) {
     batch.material = {};

@@ -59,6 +59,8 @@ class DrawList {
   void Build(Extent extent = Extent::Everything);
   // The parts of the window that the batches cover.
   const std::vector<Rect>& Regions() const { return _regions; }
+  // Those of them that no opaque picture fills whole, which need the backdrop first.
+  const std::vector<Rect>& Bare() const { return _bare; }
   // One draw call each, in drawing order.
   std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
   // Where the batches expect their pictures.
@@ -89,7 +91,7 @@ class DrawList {
 
   PictureAtlas _atlas;
   Damage _damage;
-  std::vector<Rect> _regions;
+  std::vector<Rect> _regions, _bare;
   std::vector<Batch> _batches;  // those past the count keep their memory for later frames
   std::size_t _batchCount = 0;
   std::vector<Item> _items;

@@ -31,16 +31,19 @@ class Stream {
 
 }  // namespace
 
-// A window forgets its picture once it has shown it. This keeps it, so that only the changes need to be drawn.
+// A window forgets its picture once it has shown it, unless it is asked to keep it. This keeps it in any case, so that
+// only the changes need to be drawn.
 class Renderer::Canvas {
  public:
   explicit Canvas(Vec2 size) : size(size), width(static_cast<int>(size.x)), height(static_cast<int>(size.y)) {
-    glGenRenderbuffers(1, &_pixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, _pixels);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenTextures(1, &_pixels);
+    glBindTexture(GL_TEXTURE_2D, _pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glGenFramebuffers(1, &_frame);
     Bind();
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _pixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _pixels, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     Delete();
     throw std::runtime_error(Format("cannot draw a picture of {0}x{1} pixels", width, height));
@@ -54,6 +57,28 @@ class Renderer::Canvas {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  // One draw for them all, where a software rasteriser takes a blit at a time. Drawing the frame straight into the
+  // window would be cheaper still, but a software rasteriser takes short cuts on the window's format that change the
+  // odd pixel, while a copy is exact.
+  void CopyToWindow(std::span<const Rect> regions, Shaders& shaders) const {
+    std::vector<DrawList::Point> corners;
+    for (const Rect& region : regions) {
+      const auto at = [&](float x, float y) {
+        return DrawList::Point{{x, y}, Vec2{x / size.x, y / size.y}, {255, 255, 255, 255}};
+      };
+      const DrawList::Point low = at(region.min.x, region.min.y), high = at(region.max.x, region.max.y);
+      corners.insert(corners.end(),
+                     {low, at(region.min.x, region.max.y), high, high, at(region.max.x, region.min.y), low});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_BLEND);
+    shaders.Use(DrawList::Shader::Textured, size);
+    glBindTexture(GL_TEXTURE_2D, _pixels);
+    const Stream streams[] = {{Shaders::kPosition, corners, &DrawList::Point::position},
+                              {Shaders::kUv, corners, &DrawList::Point::uv},
+                              {Shaders::kColor, corners, &DrawList::Point::color}};
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
+  }
 
   const Vec2 size;
   const int width, height;
@@ -61,13 +86,13 @@ class Renderer::Canvas {
  private:
   void Delete() {
     glDeleteFramebuffers(1, &_frame);
-    glDeleteRenderbuffers(1, &_pixels);
+    glDeleteTextures(1, &_pixels);
   }
 
   GLuint _frame = 0, _pixels = 0;
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer(bool windowKeepsPicture) : _windowKeepsPicture(windowKeepsPicture) {}
 Renderer::~Renderer() = default;
 
 int Renderer::Draw() {
@@ -89,7 +114,7 @@ int Renderer::Submit() {
   glViewport(0, 0, _canvas->width, _canvas->height);
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
   glEnable(GL_SCISSOR_TEST);
-  for (const Rect& region : _list.Regions()) {
+  for (const Rect& region : _list.Bare()) {
     glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
               static_cast<int>(region.Height()));
     glClear(GL_COLOR_BUFFER_BIT);
@@ -100,7 +125,12 @@ int Renderer::Submit() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const DrawList::Batch& batch : _list.Batches()) Submit(batch);
-  _canvas->CopyToWindow();
+  // A window that keeps its picture needs only what has changed on it.
+  if (_windowKeepsPicture) {
+    _canvas->CopyToWindow(_list.Regions(), _shaders);
+  } else {
+    _canvas->CopyToWindow();
+  }
   _textures.EndFrame();
   return static_cast<int>(_list.Batches().size());
 }

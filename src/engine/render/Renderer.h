@@ -13,7 +13,8 @@ namespace market {
 
 class Renderer {
  public:
-  Renderer();
+  // Where the window keeps its picture across swaps, only what changed is copied to it.
+  explicit Renderer(bool windowKeepsPicture = false);
   ~Renderer();
 
   // Draws all of one frame for Window::Present to show. Answers the number of draw calls.
@@ -39,6 +40,7 @@ class Renderer {
   Textures _textures;
   DrawList _list;
   std::unique_ptr<Canvas> _canvas;
+  bool _windowKeepsPicture;
 };
 
 }  // namespace market

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/app/Window.h"
 #include "engine/assets/Files.h"
 #include "engine/ui/Image.h"
@@ -182,35 +184,56 @@ TEST_F(RendererTest, AMuchReducedPictureKeepsTheWeightOfItsThinLines) {
   EXPECT_NEAR(sum / 30, 255 * 5 / 6, 20);
 }
 
+// What the window shows, which an offscreen one keeps from frame to frame.
+Picture WindowPicture(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Picture picture{width, height, std::vector<Pixel>(width * height)};
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(picture.pixels.begin() + y * width, picture.pixels.begin() + (y + 1) * width,
+                     picture.pixels.begin() + (height - 1 - y) * width);
+  }
+  return picture;
+}
+
+// Both for a window that forgets its picture and for one that keeps it, to which only the changes are copied.
 TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
   DefineSprite("Red", kRed, kRed);
   DefineSprite("Blue", kBlue, kBlue);
-  Node& root = Build(R"(<node anchor="fill">
-    <image name="Veil" size="500" color="#00FF0080"/>
-    <image name="Mover" sprite="Test/Red" pos="-200 0"/>
-    <text name="Label" fontsize="40" pos="-190 10">1</text>
-    <image name="Hidden" sprite="Test/Red" pos="0 400"/>
-    <image name="Spare" sprite="Test/Blue" active="false"/>
-    <image name="Cover" size="300" pos="0 400"/></node>)");
-  Node &mover = root.Find("Mover"), &hidden = root.Find("Hidden");
-  const Action changes[] = {[&] { mover.SetX(-180); },
-                            [&] { mover.BringToFront(); },
-                            [&] { mover.SetOpacity(0.5f); },
-                            [&] { mover.SetGrey(true); },
-                            [&] { mover.Get<Image>()->SetSprite(root.Find<Image>("Spare").GetSprite()); },
-                            [&] { root.Find<Text>("Label").SetText("7"); },
-                            [&] { mover.Destroy(); },
-                            [&] { root.Find("Cover").SetActive(false); }};
-  renderer.Capture();
-  hidden.SetX(10);
-  EXPECT_FALSE(renderer.Prepare());
+  for (const bool keeps : {false, true}) {
+    Renderer patcher(keeps);
+    Node& root = Build(R"(<node anchor="fill">
+      <image name="Veil" size="500" color="#00FF0080"/>
+      <image name="Mover" sprite="Test/Red" pos="-200 0"/>
+      <text name="Label" fontsize="40" pos="-190 10">1</text>
+      <image name="Hidden" sprite="Test/Red" pos="0 400"/>
+      <image name="Spare" sprite="Test/Blue" active="false"/>
+      <image name="Cover" size="300" pos="0 400"/>
+      <image name="Far" sprite="Test/Blue" pos="250 -500"/></node>)");
+    Node &mover = root.Find("Mover"), &hidden = root.Find("Hidden");
+    const Action changes[] = {[&] { mover.SetX(-180); },
+                              [&] { mover.SetY(20), root.Find("Far").SetX(260); },
+                              [&] { mover.BringToFront(); },
+                              [&] { mover.SetOpacity(0.5f); },
+                              [&] { mover.SetGrey(true); },
+                              [&] { mover.Get<Image>()->SetSprite(root.Find<Image>("Spare").GetSprite()); },
+                              [&] { root.Find<Text>("Label").SetText("7"); },
+                              [&] { mover.Destroy(); },
+                              [&] { root.Find("Cover").SetActive(false); }};
+    patcher.Capture();
+    hidden.SetX(10);
+    EXPECT_FALSE(patcher.Prepare());
 
-  for (const Action& change : changes) {
-    change();
-    ASSERT_TRUE(renderer.Prepare()) << &change - changes;
-    renderer.Submit();
-    const Picture patched = renderer.LastFrame();
-    EXPECT_TRUE(patched.pixels == renderer.Capture().pixels) << &change - changes;
+    for (const Action& change : changes) {
+      change();
+      ASSERT_TRUE(patcher.Prepare()) << &change - changes;
+      patcher.Submit();
+      const Picture patched = patcher.LastFrame();
+      EXPECT_TRUE(WindowPicture(patched.width, patched.height).pixels == patched.pixels)
+          << keeps << " " << &change - changes;
+      EXPECT_TRUE(patched.pixels == patcher.Capture().pixels) << keeps << " " << &change - changes;
+    }
+    root.Destroy();
   }
 }
 
