@@ -160,13 +160,18 @@ void DrawList::Build(Extent extent) {
     return std::none_of(_covers.begin(), _covers.end(), [&](const Rect& cover) { return Encloses(cover, region); });
   });
 
-  for (Batch& batch : _batches) {
-    batch.material = {};
-    batch.points.clear();
-    batch.outlines.clear();
-    batch.areas.clear();
+  if (_patches.size() < _regions.size()) _patches.resize(_regions.size());
+  for (std::size_t i = 0; i < _regions.size(); ++i) {
+    Patch& patch = _patches[i];
+    patch.region = _regions[i];
+    for (Batch& batch : patch.batches) {
+      batch.material = {};
+      batch.points.clear();
+      batch.outlines.clear();
+      batch.areas.clear();
+    }
+    patch.batchCount = 0;
   }
-  _batchCount = 0;
   if (_regions.empty()) return;
   for (std::size_t i = 0; i < _items.size(); ++i) {
     if (i + kAskAhead < _items.size()) {
@@ -250,20 +255,18 @@ void DrawList::NoteLook(const Item& item) {
   for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
 }
 
-// Where the item both shows and has to be drawn again.
-void DrawList::FindClips(const Item& item) {
+// Where the item shows in the region: the parts of it that a whole frame would draw, not cut by the region, so
+// that a patch has the same pixels as a whole frame.
+void DrawList::FindClips(const Item& item, const Rect& region) {
+  const Rect window{{}, Stage::Get().WindowSize()};
   _clips.clear();
-  for (const Rect& region : _regions) {
-    if (!Overlap(region, item.area)) continue;
-    for (const Rect& part : PartsOf(item)) {
-      if (Overlap(part, region)) _clips.push_back(part.Intersection(region));
-    }
+  for (const Rect& part : PartsOf(item)) {
+    if (Overlap(part, region)) _clips.push_back(part.Intersection(window));
   }
 }
 
 void DrawList::Add(const Item& item) {
   const Mesh& mesh = *item.mesh;
-  const Affine& toWindow = item.toWindow;
   Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
   Rect onTexture{{0, 0}, {1, 1}};
   if (mesh.texture) {
@@ -272,8 +275,9 @@ void DrawList::Add(const Item& item) {
     if (!place) material.own = mesh.texture;
     onTexture = place.value_or(onTexture);
   }
-  FindClips(item);
-  if (_clips.empty()) return;
+  if (std::none_of(_regions.begin(), _regions.end(), [&](const Rect& region) { return Overlap(region, item.area); })) {
+    return;
+  }
 
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
@@ -282,38 +286,62 @@ void DrawList::Add(const Item& item) {
   Rgba shaded = shade(lastColor);
   for (const auto& [position, uv, color] : mesh.vertices) {
     if (color != lastColor) shaded = shade(lastColor = color);
-    _points.push_back({toWindow * position, onTexture.At(uv), shaded});
+    _points.push_back({item.toWindow * position, onTexture.At(uv), shaded});
+  }
+  _outlines.clear();
+  if (material.shader == Shader::Outline) {
+    for (std::size_t i = 0; i < mesh.outline.size(); ++i) {
+      const auto& [box, color, reach] = mesh.outline[i];
+      _outlines.push_back({{onTexture.At(box.min), onTexture.At(box.max)},
+                           reach * onTexture.Size(),
+                           shade(color.WithAlpha(color.a * mesh.vertices.at(i).color.a))});
+    }
   }
   for (const auto& [rect, uv, color, follows] : mesh.halos) {
     // An outline shows through a fading character and muddies it, so it fades ahead of it.
     const float alpha = mesh.vertices.at(follows).color.a;
     const Rgba tint = shade(color.WithAlpha(color.a * alpha * alpha * item.opacity));
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
-      _points.push_back({toWindow * rect.At(corner), uv.At(corner), tint});
+      _points.push_back({item.toWindow * rect.At(corner), uv.At(corner), tint});
     }
   }
 
-  Batch& batch = BatchFor(material, item.area);
+  for (std::size_t i = 0; i < _regions.size(); ++i) {
+    if (!Overlap(_regions[i], item.area)) continue;
+    FindClips(item, _regions[i]);
+    if (!_clips.empty()) AddTo(_patches[i], item, material);
+  }
+}
+
+void DrawList::AddTo(Patch& patch, const Item& item, const Material& material) {
+  const Mesh& mesh = *item.mesh;
+  const Affine& toWindow = item.toWindow;
+  // What lies wholly outside the region cannot change it. A pixel counts where its middle is, so a margin of one is
+  // more than enough.
+  const Rect near = patch.region.Grown(1);
+  const auto reaches = [&](std::initializer_list<std::size_t> corners) {
+    Rect around{_points[*corners.begin()].position, _points[*corners.begin()].position};
+    for (const std::size_t corner : corners) around = around.Union({_points[corner].position, _points[corner].position});
+    return Overlap(around, near);
+  };
+
+  Batch& batch = BatchFor(patch, material, item.area);
   const bool upright = IsUpright(toWindow) && material.shader != Shader::Outline;
   for (const Rect& clip : _clips) {
     const bool whole = Encloses(clip, toWindow * mesh.bounds);
     const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
+      if (!reaches({a, b, c})) return;
       if (whole) {
         batch.points.insert(batch.points.end(), {_points[a], _points[b], _points[c]});
       } else {
         AddClipped(batch.points, _points[a], _points[b], _points[c], clip);
       }
-      if (material.shader == Shader::Outline) {
-        const auto& [box, color, reach] = mesh.outline.at(a);
-        batch.outlines.resize(batch.points.size(), {{onTexture.At(box.min), onTexture.At(box.max)},
-                                                    reach * onTexture.Size(),
-                                                    shade(color.WithAlpha(color.a * mesh.vertices[a].color.a))});
-      }
+      if (material.shader == Shader::Outline) batch.outlines.resize(batch.points.size(), _outlines.at(a));
     };
 
     for (std::size_t halo = mesh.vertices.size(); halo < _points.size(); halo += 4) {
       if (upright && !whole) {
-        AddClippedQuad(batch.points, _points[halo], _points[halo + 2], clip);
+        if (reaches({halo, halo + 2})) AddClippedQuad(batch.points, _points[halo], _points[halo + 2], clip);
       } else {
         addTriangle(halo, halo + 1, halo + 2);
         addTriangle(halo + 2, halo + 3, halo);
@@ -321,7 +349,8 @@ void DrawList::Add(const Item& item) {
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       if (upright && !whole && mesh.IsPlainQuad(i)) {
-        AddClippedQuad(batch.points, _points[mesh.indices[i]], _points[mesh.indices[i + 2]], clip);
+        const std::size_t from = mesh.indices[i], to = mesh.indices[i + 2];
+        if (reaches({from, to})) AddClippedQuad(batch.points, _points[from], _points[to], clip);
         i += 3;
       } else {
         addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
@@ -332,21 +361,21 @@ void DrawList::Add(const Item& item) {
 
 // A graphic may be drawn earlier than its turn as long as it passes nothing that it overlaps. The further back it goes,
 // the more room it leaves for those that lie on top of it.
-DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(Patch& patch, const Material& material, const Rect& area) {
   const auto overlaps = [&](const Rect& other) { return Overlap(area, other); };
-  std::size_t chosen = _batchCount;
-  for (std::size_t i = _batchCount; i-- > 0;) {
-    const Batch& batch = _batches[i];
+  std::size_t chosen = patch.batchCount;
+  for (std::size_t i = patch.batchCount; i-- > 0;) {
+    const Batch& batch = patch.batches[i];
     if (batch.material == material) chosen = i;
     if (overlaps(batch.bounds) && std::any_of(batch.areas.rbegin(), batch.areas.rend(), overlaps)) break;
   }
 
-  if (chosen == _batchCount) {
-    if (_batchCount++ == _batches.size()) _batches.emplace_back();
-    _batches[chosen].material = material;
-    _batches[chosen].bounds = area;
+  if (chosen == patch.batchCount) {
+    if (patch.batchCount++ == patch.batches.size()) patch.batches.emplace_back();
+    patch.batches[chosen].material = material;
+    patch.batches[chosen].bounds = area;
   }
-  Batch& batch = _batches[chosen];
+  Batch& batch = patch.batches[chosen];
   batch.bounds = batch.bounds.Union(area);
   batch.areas.push_back(area);
   return batch;

@@ -53,16 +53,27 @@ class DrawList {
     Rect bounds;
   };
 
+  // A region of the window with the batches that draw it. Drawn with a scissor of the region, the batches give it
+  // the very pixels that a frame drawn whole would, for they are cut only where a whole frame cuts them.
+  struct Patch {
+    Rect region;
+    std::vector<Batch> batches;  // those past the count keep their memory for later frames
+    std::size_t batchCount = 0;
+
+    // One draw call each, in drawing order.
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+  };
+
   enum class Extent { Everything, Changes };
 
   // Lays out and meshes what is dirty, then lists the stage anew, or only where it differs from the last time.
   void Build(Extent extent = Extent::Everything);
-  // The parts of the window that the batches cover.
+  // The parts of the window to be drawn again, which do not overlap: the whole window after a full Build.
   const std::vector<Rect>& Regions() const { return _regions; }
   // Those of them that no opaque picture fills whole, which need the backdrop first.
   const std::vector<Rect>& Bare() const { return _bare; }
-  // One draw call each, in drawing order.
-  std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+  // One for each region.
+  std::span<const Patch> Patches() const { return {_patches.data(), _regions.size()}; }
   // Where the batches expect their pictures.
   PictureAtlas& Atlas() { return _atlas; }
 
@@ -85,18 +96,19 @@ class DrawList {
   void FindVisibleParts(Item& item);
   std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }
   void NoteLook(const Item& item);
-  void FindClips(const Item& item);
+  void FindClips(const Item& item, const Rect& region);
   void Add(const Item& item);
-  Batch& BatchFor(const Material& material, const Rect& area);
+  void AddTo(Patch& patch, const Item& item, const Material& material);
+  static Batch& BatchFor(Patch& patch, const Material& material, const Rect& area);
 
   PictureAtlas _atlas;
   Damage _damage;
   std::vector<Rect> _regions, _bare;
-  std::vector<Batch> _batches;  // those past the count keep their memory for later frames
-  std::size_t _batchCount = 0;
+  std::vector<Patch> _patches;  // those past the regions keep their memory for later frames
   std::vector<Item> _items;
   std::vector<Rect> _covers, _parts, _clips;
   std::vector<Point> _points;
+  std::vector<OutlinePoint> _outlines;  // for each point of an outlined mesh
 };
 
 }  // namespace market

@@ -29,6 +29,11 @@ class Stream {
   Shaders::Channel _channel;
 };
 
+void Scissor(const Rect& region) {
+  glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
+            static_cast<int>(region.Height()));
+}
+
 }  // namespace
 
 // A window forgets its picture once it has shown it, unless it is asked to keep it. This keeps it in any case, so that
@@ -115,16 +120,20 @@ int Renderer::Submit() {
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& region : _list.Bare()) {
-    glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
-              static_cast<int>(region.Height()));
+    Scissor(region);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  for (const DrawList::Batch& batch : _list.Batches()) Submit(batch);
+  int calls = 0;
+  for (const DrawList::Patch& patch : _list.Patches()) {
+    Scissor(patch.region);
+    for (const DrawList::Batch& batch : patch.Batches()) Submit(batch);
+    calls += static_cast<int>(patch.Batches().size());
+  }
+  glDisable(GL_SCISSOR_TEST);
   // A window that keeps its picture needs only what has changed on it.
   if (_windowKeepsPicture) {
     _canvas->CopyToWindow(_list.Regions(), _shaders);
@@ -132,7 +141,7 @@ int Renderer::Submit() {
     _canvas->CopyToWindow();
   }
   _textures.EndFrame();
-  return static_cast<int>(_list.Batches().size());
+  return calls;
 }
 
 void Renderer::Submit(const DrawList::Batch& batch) {
@@ -169,7 +178,7 @@ Picture Renderer::LastFrame() const {
 
 int Renderer::SavePng(const std::string& file) {
   Capture().Save(file);
-  return static_cast<int>(_list.Batches().size());
+  return static_cast<int>(_list.Patches().front().Batches().size());
 }
 
 }  // namespace market

@@ -237,6 +237,31 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
   }
 }
 
+// Pictures turned, scaled and placed between pixels are cut only where a whole frame cuts them, so the edges of what
+// changed leave no seam in them.
+TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
+  auto& bytes = DefineSprite("Noise", kRed, kRed, 64)->pixels;
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
+  Renderer patcher;
+  Node& root = Build(R"(<node anchor="fill">
+    <image sprite="Test/Noise" size="700" rotation="7.3" pos="3.3 -1.7"/>
+    <image sprite="Test/Noise" size="611.7 513.1" pos="-0.45 0.3" opacity="0.6"/>
+    <node clip="true" size="333.3 401.7" pos="10.2 -20.6"><image sprite="Test/Noise" size="900" rotation="-3"/></node>
+    <image name="Mover" size="10" color="#FFFFFF"/></node>)");
+  Node& mover = root.Find("Mover");
+  patcher.Capture();
+  int seams = 0;
+  for (int step = 0; step < 12; ++step) {
+    mover.SetPosition({-260.0f + 47 * step, 230.0f - 41 * step});
+    ASSERT_TRUE(patcher.Prepare());
+    patcher.Submit();
+    const Picture patched = patcher.LastFrame(), whole = patcher.Capture();
+    seams += !std::ranges::equal(patched.pixels, whole.pixels);
+  }
+  EXPECT_EQ(seams, 0);
+  root.Destroy();
+}
+
 TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {
   const std::string file = folder / "cut";
   Files::Write(file, "not a picture");
