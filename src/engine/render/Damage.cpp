@@ -1,5 +1,6 @@
 #include "engine/render/Damage.h"
 
+#include <numeric>
 #include <utility>
 
 namespace market {
@@ -48,7 +49,45 @@ std::vector<Rect> Damage::EndFrame(bool everything) const {
       }
     }
   }
-  return count > _columns * _rows * 2 / 3 ? std::vector{window} : regions;
+  if (count > _columns * _rows * 2 / 3) return {window};
+  // Joining looks at every pair. So many regions are a busy frame anyway, and best drawn in one.
+  if (regions.size() > kManyRegions) Join(regions, 1);
+  // Where two regions lie close, one draw call for both costs less than the pixels between them.
+  Join(regions, regions.size(), 2 * kTile * kTile);
+  return regions;
+}
+
+void Damage::Join(std::vector<Rect>& regions, std::size_t most, float free) {
+  if (most == 1 && !regions.empty()) {
+    regions = {std::accumulate(regions.begin(), regions.end(), regions.front(),
+                               [](const Rect& all, const Rect& region) { return all.Union(region); })};
+    return;
+  }
+  while (regions.size() > 1) {
+    std::size_t first = 0, second = 1;
+    float least = INFINITY;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+      for (std::size_t j = i + 1; j < regions.size(); ++j) {
+        const float waste = regions[i].Union(regions[j]).Area() - regions[i].Area() - regions[j].Area();
+        if (waste < least) least = waste, first = i, second = j;
+      }
+    }
+    if (regions.size() <= most && least > free) return;
+
+    Rect joined = regions[first].Union(regions[second]);
+    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
+    for (auto reached = regions.begin(); reached != regions.end();) {
+      if (!reached->Overlaps(joined)) {
+        ++reached;
+        continue;
+      }
+      joined = joined.Union(*reached);
+      regions.erase(reached);
+      reached = regions.begin();
+    }
+    regions.push_back(joined);
+  }
 }
 
 }  // namespace market

@@ -17,8 +17,13 @@ class Damage {
   // Rectangles of whole pixels that do not overlap. It is the whole window if that is asked for or nearly so anyway.
   std::vector<Rect> EndFrame(bool everything) const;
 
+  // Joins regions, those that a join wastes least on first, while there are more than `most` or while a join wastes no
+  // more than `free` pixels. The regions go on not overlapping: a join takes in all that its rectangle reaches.
+  static void Join(std::vector<Rect>& regions, std::size_t most, float free = 0);
+
  private:
-  static constexpr int kTile = 48;
+  static constexpr int kTile = 24;
+  static constexpr std::size_t kManyRegions = 64;
 
   Vec2 _size;
   int _columns = 0, _rows = 0;

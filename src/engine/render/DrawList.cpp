@@ -15,6 +15,8 @@ using Point = DrawList::Point;
 constexpr float kOverhang = 360;
 // In pixels. Below this a graphic is not worth cutting others around, nor worth being cut itself.
 constexpr float kLargeArea = 100 * 100;
+// In a frame that draws only what has changed.
+constexpr std::size_t kMostDrawCalls = 30;
 
 DrawList::Rgba Premultiplied(Color color, float opacity) {
   const float alpha = Clamp01(color.a * opacity) * 255;
@@ -33,8 +35,6 @@ bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inne
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
-
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
 bool IsUpright(const Affine& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 
@@ -155,6 +155,14 @@ void DrawList::Build(Extent extent) {
   _damage.BeginFrame(Stage::Get().WindowSize());
   for (const Item& item : _items) NoteLook(item);
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
+  // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions.
+  for (Distribute(); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute()) {
+    Damage::Join(_regions, _regions.size() / 2);
+  }
+}
+
+// Puts what is to be drawn into the patches of the regions.
+void DrawList::Distribute() {
   _bare.clear();
   std::copy_if(_regions.begin(), _regions.end(), std::back_inserter(_bare), [&](const Rect& region) {
     return std::none_of(_covers.begin(), _covers.end(), [&](const Rect& cover) { return Encloses(cover, region); });
@@ -172,7 +180,6 @@ void DrawList::Build(Extent extent) {
     }
     patch.batchCount = 0;
   }
-  if (_regions.empty()) return;
   for (std::size_t i = 0; i < _items.size(); ++i) {
     if (i + kAskAhead < _items.size()) {
       const Mesh& ahead = *_items[i + kAskAhead].mesh;
@@ -181,6 +188,12 @@ void DrawList::Build(Extent extent) {
     }
     Contained([&] { Add(_items[i]); });
   }
+}
+
+std::size_t DrawList::DrawCalls() const {
+  std::size_t calls = 0;
+  for (const Patch& patch : Patches()) calls += patch.batchCount;
+  return calls;
 }
 
 void DrawList::Collect() {
@@ -236,7 +249,7 @@ void DrawList::FindVisibleParts(Item& item) {
   if (item.partCount == 0) return;
 
   const bool untouched = item.partCount == 1 && _parts.back() == item.area;
-  if (untouched || Area(item.area) < kLargeArea) {
+  if (untouched || item.area.Area() < kLargeArea) {
     _parts.resize(item.firstPart);
     _parts.push_back(item.clip);
     item.partCount = 1;
@@ -245,7 +258,7 @@ void DrawList::FindVisibleParts(Item& item) {
   // A reduced copy has softer edges than the picture that was measured.
   const Rect solid = (item.toWindow * item.mesh->solid).Grown(item.reduction > 0 ? -2 : 0);
   const Rect cover = FilledPixels(solid.Intersection(item.clip));
-  if (Area(cover) >= kLargeArea) _covers.push_back(cover);
+  if (cover.Area() >= kLargeArea) _covers.push_back(cover);
 }
 
 void DrawList::NoteLook(const Item& item) {
@@ -321,7 +334,8 @@ void DrawList::AddTo(Patch& patch, const Item& item, const Material& material) {
   const Rect near = patch.region.Grown(1);
   const auto reaches = [&](std::initializer_list<std::size_t> corners) {
     Rect around{_points[*corners.begin()].position, _points[*corners.begin()].position};
-    for (const std::size_t corner : corners) around = around.Union({_points[corner].position, _points[corner].position});
+    for (const std::size_t corner : corners)
+      around = around.Union({_points[corner].position, _points[corner].position});
     return Overlap(around, near);
   };
 

@@ -74,6 +74,7 @@ class DrawList {
   const std::vector<Rect>& Bare() const { return _bare; }
   // One for each region.
   std::span<const Patch> Patches() const { return {_patches.data(), _regions.size()}; }
+  std::size_t DrawCalls() const;
   // Where the batches expect their pictures.
   PictureAtlas& Atlas() { return _atlas; }
 
@@ -92,6 +93,7 @@ class DrawList {
   };
 
   void Collect();
+  void Distribute();
   void Prepare(Item& item);
   void FindVisibleParts(Item& item);
   std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }

@@ -238,27 +238,35 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
 }
 
 // Pictures turned, scaled and placed between pixels are cut only where a whole frame cuts them, so the edges of what
-// changed leave no seam in them.
+// changed leave no seam in them; and a frame that changes all over keeps to a few draw calls.
 TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
   auto& bytes = DefineSprite("Noise", kRed, kRed, 64)->pixels;
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
+  }
   Renderer patcher;
   Node& root = Build(R"(<node anchor="fill">
     <image sprite="Test/Noise" size="700" rotation="7.3" pos="3.3 -1.7"/>
     <image sprite="Test/Noise" size="611.7 513.1" pos="-0.45 0.3" opacity="0.6"/>
     <node clip="true" size="333.3 401.7" pos="10.2 -20.6"><image sprite="Test/Noise" size="900" rotation="-3"/></node>
-    <image name="Mover" size="10" color="#FFFFFF"/></node>)");
-  Node& mover = root.Find("Mover");
+    <node name="Movers"/></node>)");
+  Node& movers = root.Find("Movers");
+  const TemplatePtr mover = Define("Mover", R"(<node><image size="10" color="#FFFFFF"/>
+    <image sprite="Test/Noise" size="12" pos="14 0"/><text fontsize="16" pos="0 16">8</text></node>)");
+  for (int i = 0; i < 20; ++i) mover->Instantiate(movers);
   patcher.Capture();
-  int seams = 0;
-  for (int step = 0; step < 12; ++step) {
-    mover.SetPosition({-260.0f + 47 * step, 230.0f - 41 * step});
+  for (int step = 0; step < 8; ++step) {
+    for (int i = 0; i < 20; ++i) {
+      const auto at = [&](int slot, float gap) {
+        return static_cast<float>(slot) * gap + 3.7f * static_cast<float>(step);
+      };
+      movers.Children()[i]->SetPosition({at(i % 5, 140) - 300, at(i / 5, 280) - 560});
+    }
     ASSERT_TRUE(patcher.Prepare());
-    patcher.Submit();
-    const Picture patched = patcher.LastFrame(), whole = patcher.Capture();
-    seams += !std::ranges::equal(patched.pixels, whole.pixels);
+    EXPECT_LE(patcher.Submit(), 30) << step;
+    const Picture patched = patcher.LastFrame();
+    EXPECT_TRUE(patched.pixels == patcher.Capture().pixels) << step;
   }
-  EXPECT_EQ(seams, 0);
   root.Destroy();
 }
 
