@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Visible.h"
@@ -153,32 +155,38 @@ void DrawList::Build(Extent extent) {
   if (GlyphGeneration() != generation) Collect();
 
   _damage.BeginFrame(Stage::Get().WindowSize());
-  for (const Item& item : _items) NoteLook(item);
+  for (std::size_t i = 0; i < _items.size(); ++i) NoteLook(_items[i], i);
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
   // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions.
   for (Distribute(); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute()) {
     Damage::Join(_regions, _regions.size() / 2);
+  }
+  for (const Damage::Region& region : _regions) {
+    if (region.fresh) _damage.Kept(region);
   }
 }
 
 // Puts what is to be drawn into the patches of the regions.
 void DrawList::Distribute() {
   _bare.clear();
-  std::copy_if(_regions.begin(), _regions.end(), std::back_inserter(_bare), [&](const Rect& region) {
-    return std::none_of(_covers.begin(), _covers.end(), [&](const Rect& cover) { return Encloses(cover, region); });
-  });
+  for (const Damage::Region& region : _regions) {
+    const auto fills = [&](const Rect& cover) { return Encloses(cover, region.rect); };
+    if (region.Plain() && std::none_of(_covers.begin(), _covers.end(), fills)) _bare.push_back(region.rect);
+  }
 
   if (_patches.size() < _regions.size()) _patches.resize(_regions.size());
   for (std::size_t i = 0; i < _regions.size(); ++i) {
     Patch& patch = _patches[i];
     patch.region = _regions[i];
-    for (Batch& batch : patch.batches) {
-      batch.material = {};
-      batch.points.clear();
-      batch.outlines.clear();
-      batch.areas.clear();
+    for (Layer* layer : {&patch.underlay, &patch.top}) {
+      for (Batch& batch : layer->batches) {
+        batch.material = {};
+        batch.points.clear();
+        batch.outlines.clear();
+        batch.areas.clear();
+      }
+      layer->count = 0;
     }
-    patch.batchCount = 0;
   }
   for (std::size_t i = 0; i < _items.size(); ++i) {
     if (i + kAskAhead < _items.size()) {
@@ -186,13 +194,13 @@ void DrawList::Distribute() {
       Prefetch(ahead.vertices.data(), 128);
       Prefetch(ahead.indices.data(), 64);
     }
-    Contained([&] { Add(_items[i]); });
+    Contained([&] { Add(_items[i], i); });
   }
 }
 
 std::size_t DrawList::DrawCalls() const {
   std::size_t calls = 0;
-  for (const Patch& patch : Patches()) calls += patch.batchCount;
+  for (const Patch& patch : Patches()) calls += patch.underlay.count + patch.top.count;
   return calls;
 }
 
@@ -261,11 +269,11 @@ void DrawList::FindVisibleParts(Item& item) {
   if (cover.Area() >= kLargeArea) _covers.push_back(cover);
 }
 
-void DrawList::NoteLook(const Item& item) {
+void DrawList::NoteLook(const Item& item, std::size_t index) {
   const Mesh& mesh = *item.mesh;
   Fingerprint look;
   look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get(), mesh.look);
-  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
+  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look, index);
 }
 
 // Where the item shows in the region: the parts of it that a whole frame would draw, not cut by the region, so
@@ -278,7 +286,7 @@ void DrawList::FindClips(const Item& item, const Rect& region) {
   }
 }
 
-void DrawList::Add(const Item& item) {
+void DrawList::Add(const Item& item, std::size_t index) {
   const Mesh& mesh = *item.mesh;
   Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
   Rect onTexture{{0, 0}, {1, 1}};
@@ -288,9 +296,8 @@ void DrawList::Add(const Item& item) {
     if (!place) material.own = mesh.texture;
     onTexture = place.value_or(onTexture);
   }
-  if (std::none_of(_regions.begin(), _regions.end(), [&](const Rect& region) { return Overlap(region, item.area); })) {
-    return;
-  }
+  const auto reached = [&](const Damage::Region& region) { return Overlap(region.rect, item.area); };
+  if (std::none_of(_regions.begin(), _regions.end(), reached)) return;
 
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
@@ -319,19 +326,21 @@ void DrawList::Add(const Item& item) {
     }
   }
 
-  for (std::size_t i = 0; i < _regions.size(); ++i) {
-    if (!Overlap(_regions[i], item.area)) continue;
-    FindClips(item, _regions[i]);
-    if (!_clips.empty()) AddTo(_patches[i], item, material);
+  for (Patch& patch : _patches | std::views::take(_regions.size())) {
+    const Damage::Region& region = patch.region;
+    const bool under = index < region.over;
+    if (!reached(region) || (under && !region.fresh)) continue;
+    FindClips(item, region.rect);
+    if (!_clips.empty()) AddTo(under ? patch.underlay : patch.top, region.rect, item, material);
   }
 }
 
-void DrawList::AddTo(Patch& patch, const Item& item, const Material& material) {
+void DrawList::AddTo(Layer& layer, const Rect& region, const Item& item, const Material& material) {
   const Mesh& mesh = *item.mesh;
   const Affine& toWindow = item.toWindow;
   // What lies wholly outside the region cannot change it. A pixel counts where its middle is, so a margin of one is
   // more than enough.
-  const Rect near = patch.region.Grown(1);
+  const Rect near = region.Grown(1);
   const auto reaches = [&](std::initializer_list<std::size_t> corners) {
     Rect around{_points[*corners.begin()].position, _points[*corners.begin()].position};
     for (const std::size_t corner : corners)
@@ -339,7 +348,7 @@ void DrawList::AddTo(Patch& patch, const Item& item, const Material& material) {
     return Overlap(around, near);
   };
 
-  Batch& batch = BatchFor(patch, material, item.area);
+  Batch& batch = BatchFor(layer, material, item.area);
   const bool upright = IsUpright(toWindow) && material.shader != Shader::Outline;
   for (const Rect& clip : _clips) {
     const bool whole = Encloses(clip, toWindow * mesh.bounds);
@@ -375,21 +384,21 @@ void DrawList::AddTo(Patch& patch, const Item& item, const Material& material) {
 
 // A graphic may be drawn earlier than its turn as long as it passes nothing that it overlaps. The further back it goes,
 // the more room it leaves for those that lie on top of it.
-DrawList::Batch& DrawList::BatchFor(Patch& patch, const Material& material, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(Layer& layer, const Material& material, const Rect& area) {
   const auto overlaps = [&](const Rect& other) { return Overlap(area, other); };
-  std::size_t chosen = patch.batchCount;
-  for (std::size_t i = patch.batchCount; i-- > 0;) {
-    const Batch& batch = patch.batches[i];
+  std::size_t chosen = layer.count;
+  for (std::size_t i = layer.count; i-- > 0;) {
+    const Batch& batch = layer.batches[i];
     if (batch.material == material) chosen = i;
     if (overlaps(batch.bounds) && std::any_of(batch.areas.rbegin(), batch.areas.rend(), overlaps)) break;
   }
 
-  if (chosen == patch.batchCount) {
-    if (patch.batchCount++ == patch.batches.size()) patch.batches.emplace_back();
-    patch.batches[chosen].material = material;
-    patch.batches[chosen].bounds = area;
+  if (chosen == layer.count) {
+    if (layer.count++ == layer.batches.size()) layer.batches.emplace_back();
+    layer.batches[chosen].material = material;
+    layer.batches[chosen].bounds = area;
   }
-  Batch& batch = patch.batches[chosen];
+  Batch& batch = layer.batches[chosen];
   batch.bounds = batch.bounds.Union(area);
   batch.areas.push_back(area);
   return batch;

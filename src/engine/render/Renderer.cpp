@@ -66,6 +66,11 @@ class Renderer::Canvas {
   // window would be cheaper still, but a software rasteriser takes short cuts on the window's format that change the
   // odd pixel, while a copy is exact.
   void CopyToWindow(std::span<const Rect> regions, Shaders& shaders) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CopyTo(regions, shaders);
+  }
+  // Onto the framebuffer that is bound, which has the same size.
+  void CopyTo(std::span<const Rect> regions, Shaders& shaders) const {
     std::vector<DrawList::Point> corners;
     for (const Rect& region : regions) {
       const auto at = [&](float x, float y) {
@@ -75,7 +80,6 @@ class Renderer::Canvas {
       corners.insert(corners.end(),
                      {low, at(region.min.x, region.max.y), high, high, at(region.max.x, region.min.y), low});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_BLEND);
     shaders.Use(DrawList::Shader::Textured, size);
     glBindTexture(GL_TEXTURE_2D, _pixels);
@@ -107,36 +111,68 @@ int Renderer::Draw() {
 
 bool Renderer::Prepare() {
   _list.Build(DrawList::Extent::Changes);
-  return !_list.Regions().empty();
+  return !_list.Patches().empty();
 }
 
 int Renderer::Submit() {
   const Vec2 size = Stage::Get().WindowSize();
-  if (!_canvas || _canvas->size != size) _canvas = std::make_unique<Canvas>(size);
+  if (!_canvas || _canvas->size != size) {
+    _underlay.reset();
+    _canvas = std::make_unique<Canvas>(size);
+  }
   _textures.Upload(_list.Atlas());
 
-  _canvas->Bind();
+  const auto patches = _list.Patches();
+  std::vector<Rect> regions, overUnderlay;
+  for (const DrawList::Patch& patch : patches) {
+    regions.push_back(patch.region.rect);
+    if (!patch.region.Plain()) overUnderlay.push_back(patch.region.rect);
+  }
+
   glViewport(0, 0, _canvas->width, _canvas->height);
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  int calls = 0;
+  const auto draw = [&](const DrawList::Patch& patch, std::span<const DrawList::Batch> batches) {
+    Scissor(patch.region.rect);
+    for (const DrawList::Batch& batch : batches) Submit(batch);
+    calls += static_cast<int>(batches.size());
+  };
+
+  // What lies under the things that move is drawn into the underlay only when it has changed, all at once, for the
+  // canvas cannot be drawn on while it is.
+  if (std::ranges::any_of(patches, [](const DrawList::Patch& patch) { return patch.region.fresh; })) {
+    if (!_underlay) _underlay = std::make_unique<Canvas>(size);
+    _underlay->Bind();
+    for (const DrawList::Patch& patch : patches) {
+      if (!patch.region.fresh) continue;
+      Scissor(patch.region.rect);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_BLEND);
+      draw(patch, patch.underlay.Batches());
+    }
+  }
+
+  _canvas->Bind();
   for (const Rect& region : _list.Bare()) {
     Scissor(region);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-  int calls = 0;
-  for (const DrawList::Patch& patch : _list.Patches()) {
-    Scissor(patch.region);
-    for (const DrawList::Batch& batch : patch.Batches()) Submit(batch);
-    calls += static_cast<int>(patch.Batches().size());
+  if (!overUnderlay.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    _underlay->CopyTo(overUnderlay, _shaders);
+    glEnable(GL_SCISSOR_TEST);
+    ++calls;
   }
+  glEnable(GL_BLEND);
+  for (const DrawList::Patch& patch : patches) draw(patch, patch.Batches());
   glDisable(GL_SCISSOR_TEST);
+
   // A window that keeps its picture needs only what has changed on it.
   if (_windowKeepsPicture) {
-    _canvas->CopyToWindow(_list.Regions(), _shaders);
+    _canvas->CopyToWindow(regions, _shaders);
   } else {
     _canvas->CopyToWindow();
   }

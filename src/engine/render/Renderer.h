@@ -40,6 +40,7 @@ class Renderer {
   Textures _textures;
   DrawList _list;
   std::unique_ptr<Canvas> _canvas;
+  std::unique_ptr<Canvas> _underlay;  // what lies under the things that move, where it has not changed for a while
   bool _windowKeepsPicture;
 };
 

@@ -254,19 +254,27 @@ TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
   const TemplatePtr mover = Define("Mover", R"(<node><image size="10" color="#FFFFFF"/>
     <image sprite="Test/Noise" size="12" pos="14 0"/><text fontsize="16" pos="0 16">8</text></node>)");
   for (int i = 0; i < 20; ++i) mover->Instantiate(movers);
+  // What lies under the few movers is kept from their second frame on.
+  DrawList list;
+  list.Build();
   patcher.Capture();
-  for (int step = 0; step < 8; ++step) {
-    for (int i = 0; i < 20; ++i) {
+  int overUnderlay = 0;
+  for (int step = 0; step < 12; ++step) {
+    // A few at first, then so many that the frame would take more draw calls than it may.
+    for (int i = step < 6 ? 10 : 0; i < (step < 6 ? 13 : 20); ++i) {
       const auto at = [&](int slot, float gap) {
         return static_cast<float>(slot) * gap + 3.7f * static_cast<float>(step);
       };
       movers.Children()[i]->SetPosition({at(i % 5, 140) - 300, at(i / 5, 280) - 560});
     }
+    if (step == 6) root.Children()[1]->SetOpacity(0.5f);
     ASSERT_TRUE(patcher.Prepare());
     EXPECT_LE(patcher.Submit(), 30) << step;
-    const Picture patched = patcher.LastFrame();
-    EXPECT_TRUE(patched.pixels == patcher.Capture().pixels) << step;
+    EXPECT_TRUE(patcher.LastFrame().pixels == renderer.Capture().pixels) << step;
+    list.Build(DrawList::Extent::Changes);
+    overUnderlay += std::ranges::count_if(list.Patches(), [](const auto& patch) { return !patch.region.Plain(); });
   }
+  EXPECT_GT(overUnderlay, 0);
   root.Destroy();
 }
 
