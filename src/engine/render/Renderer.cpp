@@ -84,6 +84,15 @@ class Renderer::Canvas {
                               {Shaders::kColor, corners, &DrawList::Point::color}};
     glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
   }
+  // Appends each region's pixels to `into`, rows from the bottom up.
+  void Read(std::span<const Pixels::Region> regions, std::vector<Picture::Pixel>& into) const {
+    Bind();
+    for (const Pixels::Region& region : regions) {
+      const std::size_t first = into.size();
+      into.resize(first + static_cast<std::size_t>(region.width) * region.height);
+      glReadPixels(region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, &into[first]);
+    }
+  }
 
   const Vec2 size;
   const int width, height;
@@ -97,7 +106,7 @@ class Renderer::Canvas {
   GLuint _frame = 0, _pixels = 0;
 };
 
-Renderer::Renderer(bool windowKeepsPicture) : _windowKeepsPicture(windowKeepsPicture) {}
+Renderer::Renderer(Copy copy) : _copy(copy) {}
 Renderer::~Renderer() = default;
 
 int Renderer::Draw() {
@@ -135,9 +144,9 @@ int Renderer::Submit() {
   }
   glDisable(GL_SCISSOR_TEST);
   // A window that keeps its picture needs only what has changed on it.
-  if (_windowKeepsPicture) {
+  if (_copy == Copy::Changes) {
     _canvas->CopyToWindow(_list.Regions(), _shaders);
-  } else {
+  } else if (_copy == Copy::Whole) {
     _canvas->CopyToWindow();
   }
   _textures.EndFrame();
@@ -168,12 +177,30 @@ Picture Renderer::Capture() {
 Picture Renderer::LastFrame() const {
   if (!_canvas) return {};
   const int width = _canvas->width, height = _canvas->height;
-  _canvas->Bind();
-  Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  Picture picture{width, height, {}};
+  const Pixels::Region all{0, 0, width, height};
+  _canvas->Read({&all, 1}, picture.pixels);
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
+}
+
+const Renderer::Pixels& Renderer::ReadBack(bool whole) {
+  _read.regions.clear();
+  _read.pixels.clear();
+  if (!_canvas) return _read;
+  _read.width = _canvas->width;
+  _read.height = _canvas->height;
+  if (whole) {
+    _read.regions.push_back({0, 0, _read.width, _read.height});
+  } else {
+    for (const Rect& region : _list.Regions()) {
+      _read.regions.push_back({static_cast<int>(region.min.x), static_cast<int>(region.min.y),
+                               static_cast<int>(region.Width()), static_cast<int>(region.Height())});
+    }
+  }
+  _canvas->Read(_read.regions, _read.pixels);
+  return _read;
 }
 
 int Renderer::SavePng(const std::string& file) {
