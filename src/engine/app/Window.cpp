@@ -257,18 +257,28 @@ void Window::ShowPixels(const Renderer::Pixels& frame) {
   }
   const SDL_PixelFormat& format = *surface->format;
   std::vector<SDL_Rect> shown;
-  const Picture::Pixel* from = frame.pixels.data();
-  for (const Renderer::Pixels::Region& region : frame.regions) {
-    const int top = frame.height - region.y - region.height;
-    for (int row = region.height - 1; row >= 0; --row, from += region.width) {
-      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + row) * surface->pitch);
-      for (int x = 0; x < region.width; ++x) {
-        const Picture::Pixel& p = from[x];
-        to[region.x + x] = Uint32{p[0]} << format.Rshift | Uint32{p[1]} << format.Gshift |
-                           Uint32{p[2]} << format.Bshift | format.Amask;
+  const auto write = [&](auto redShift, auto greenShift, auto blueShift) {
+    const Picture::Pixel* from = frame.pixels.data();
+    for (const Renderer::Pixels::Region& region : frame.regions) {
+      const int top = frame.height - region.y - region.height;
+      const int width = region.width;
+      const Uint32 opaque = format.Amask;
+      for (int row = region.height - 1; row >= 0; --row, from += width) {
+        Uint32* const to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + row) * surface->pitch) + region.x;
+        for (int x = 0; x < width; ++x) {
+          const Picture::Pixel p = from[x];
+          to[x] = Uint32{p[0]} << redShift | Uint32{p[1]} << greenShift | Uint32{p[2]} << blueShift | opaque;
+        }
       }
+      shown.push_back({region.x, top, region.width, region.height});
     }
-    shown.push_back({region.x, top, region.width, region.height});
+  };
+  // X's usual format, whose shifts the compiler can turn into a shuffle of bytes.
+  if (format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0) {
+    write(std::integral_constant<int, 16>{}, std::integral_constant<int, 8>{}, std::integral_constant<int, 0>{});
+  } else {
+    write(format.Rshift, format.Gshift, format.Bshift);
   }
   if (!shown.empty()) SDL_UpdateWindowSurfaceRects(_native->window.get(), shown.data(), static_cast<int>(shown.size()));
 }

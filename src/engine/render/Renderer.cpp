@@ -84,13 +84,12 @@ class Renderer::Canvas {
                               {Shaders::kColor, corners, &DrawList::Point::color}};
     glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
   }
-  // Appends each region's pixels to `into`, rows from the bottom up.
-  void Read(std::span<const Pixels::Region> regions, std::vector<Picture::Pixel>& into) const {
+  // Writes each region's pixels in turn, rows from the bottom up.
+  void Read(std::span<const Pixels::Region> regions, Picture::Pixel* into) const {
     Bind();
     for (const Pixels::Region& region : regions) {
-      const std::size_t first = into.size();
-      into.resize(first + static_cast<std::size_t>(region.width) * region.height);
-      glReadPixels(region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, &into[first]);
+      glReadPixels(region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, into);
+      into += static_cast<std::ptrdiff_t>(region.width) * region.height;
     }
   }
 
@@ -177,9 +176,9 @@ Picture Renderer::Capture() {
 Picture Renderer::LastFrame() const {
   if (!_canvas) return {};
   const int width = _canvas->width, height = _canvas->height;
-  Picture picture{width, height, {}};
+  Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};
   const Pixels::Region all{0, 0, width, height};
-  _canvas->Read({&all, 1}, picture.pixels);
+  _canvas->Read({&all, 1}, picture.pixels.data());
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
@@ -187,7 +186,7 @@ Picture Renderer::LastFrame() const {
 
 const Renderer::Pixels& Renderer::ReadBack(bool whole) {
   _read.regions.clear();
-  _read.pixels.clear();
+  _read.pixels = {};
   if (!_canvas) return _read;
   _read.width = _canvas->width;
   _read.height = _canvas->height;
@@ -199,7 +198,12 @@ const Renderer::Pixels& Renderer::ReadBack(bool whole) {
                                static_cast<int>(region.Width()), static_cast<int>(region.Height())});
     }
   }
-  _canvas->Read(_read.regions, _read.pixels);
+  std::size_t count = 0;
+  for (const Pixels::Region& region : _read.regions) count += static_cast<std::size_t>(region.width) * region.height;
+  // Kept from frame to frame, and never cleared first.
+  if (_readPixels.size() < count) _readPixels.resize(count);
+  _canvas->Read(_read.regions, _readPixels.data());
+  _read.pixels = {_readPixels.data(), count};
   return _read;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
@@ -26,7 +28,7 @@ class Renderer {
     };
     int width = 0, height = 0;  // of the canvas
     std::vector<Region> regions;
-    std::vector<Picture::Pixel> pixels;  // of each region in turn
+    std::span<const Picture::Pixel> pixels;  // of each region in turn
   };
 
   explicit Renderer(Copy copy = Copy::Whole);
@@ -59,6 +61,7 @@ class Renderer {
   std::unique_ptr<Canvas> _canvas;
   Copy _copy;
   Pixels _read;
+  std::vector<Picture::Pixel> _readPixels;
 };
 
 }  // namespace market
