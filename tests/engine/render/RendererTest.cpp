@@ -216,6 +216,9 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
   DefineSprite("Blue", kBlue, kBlue);
   for (const Renderer::Copy copy : {Renderer::Copy::Whole, Renderer::Copy::Changes, Renderer::Copy::Nothing}) {
     const int mode = static_cast<int>(copy);
+    if (copy == Renderer::Copy::Nothing) {
+      ASSERT_EQ(window.CanvasCopy(), copy) << "the window has no image of its own";
+    }
     Renderer patcher(copy);
     const auto present = [&] {
       if (copy == Renderer::Copy::Nothing) window.Present(patcher);
@@ -255,7 +258,6 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
     }
 
     if (copy == Renderer::Copy::Nothing) {
-      ASSERT_EQ(window.CanvasCopy(), copy) << "the window has no image of its own";
       SDL_Surface* image = SDL_GetWindowSurface(SDL_GL_GetCurrentWindow());
       SDL_FillRect(image, nullptr, 0);
       SDL_Event exposed{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
