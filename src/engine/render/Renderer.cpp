@@ -88,6 +88,14 @@ class Renderer::Canvas {
                               {Shaders::kColor, corners, &DrawList::Point::color}};
     glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
   }
+  // Writes each region's pixels in turn, rows from the bottom up.
+  void Read(std::span<const Pixels::Region> regions, Picture::Pixel* into) const {
+    Bind();
+    for (const Pixels::Region& region : regions) {
+      glReadPixels(region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, into);
+      into += static_cast<std::ptrdiff_t>(region.width) * region.height;
+    }
+  }
 
   const Vec2 size;
   const int width, height;
@@ -101,7 +109,7 @@ class Renderer::Canvas {
   GLuint _frame = 0, _pixels = 0;
 };
 
-Renderer::Renderer(bool windowKeepsPicture) : _windowKeepsPicture(windowKeepsPicture) {}
+Renderer::Renderer(Copy copy) : _copy(copy) {}
 Renderer::~Renderer() = default;
 
 int Renderer::Draw() {
@@ -171,9 +179,9 @@ int Renderer::Submit() {
   glDisable(GL_SCISSOR_TEST);
 
   // A window that keeps its picture needs only what has changed on it.
-  if (_windowKeepsPicture) {
+  if (_copy == Copy::Changes) {
     _canvas->CopyToWindow(regions, _shaders);
-  } else {
+  } else if (_copy == Copy::Whole) {
     _canvas->CopyToWindow();
   }
   _textures.EndFrame();
@@ -204,12 +212,36 @@ Picture Renderer::Capture() {
 Picture Renderer::LastFrame() const {
   if (!_canvas) return {};
   const int width = _canvas->width, height = _canvas->height;
-  _canvas->Bind();
   Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  const Pixels::Region all{0, 0, width, height};
+  _canvas->Read({&all, 1}, picture.pixels.data());
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
+}
+
+const Renderer::Pixels& Renderer::ReadBack(bool whole) {
+  _read.regions.clear();
+  _read.pixels = {};
+  if (!_canvas) return _read;
+  _read.width = _canvas->width;
+  _read.height = _canvas->height;
+  if (whole) {
+    _read.regions.push_back({0, 0, _read.width, _read.height});
+  } else {
+    for (const DrawList::Patch& patch : _list.Patches()) {
+      const Rect& region = patch.region.rect;
+      _read.regions.push_back({static_cast<int>(region.min.x), static_cast<int>(region.min.y),
+                               static_cast<int>(region.Width()), static_cast<int>(region.Height())});
+    }
+  }
+  std::size_t count = 0;
+  for (const Pixels::Region& region : _read.regions) count += static_cast<std::size_t>(region.width) * region.height;
+  // Kept from frame to frame, and never cleared first.
+  if (_readPixels.size() < count) _readPixels.resize(count);
+  _canvas->Read(_read.regions, _readPixels.data());
+  _read.pixels = {_readPixels.data(), count};
+  return _read;
 }
 
 int Renderer::SavePng(const std::string& file) {

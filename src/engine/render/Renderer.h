@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
@@ -13,8 +15,23 @@ namespace market {
 
 class Renderer {
  public:
-  // Where the window keeps its picture across swaps, only what changed is copied to it.
-  explicit Renderer(bool windowKeepsPicture = false);
+  // What each frame copies from the canvas to the GL window.
+  enum class Copy {
+    Whole,
+    Changes,  // to a window that keeps its picture across swaps
+    Nothing,  // the window shows the frame itself, from ReadBack
+  };
+  // Rectangles of the canvas with their pixels, as GL has them: from the bottom left, rows from the bottom up.
+  struct Pixels {
+    struct Region {
+      int x, y, width, height;
+    };
+    int width = 0, height = 0;  // of the canvas
+    std::vector<Region> regions;
+    std::span<const Picture::Pixel> pixels;  // of each region in turn
+  };
+
+  explicit Renderer(Copy copy = Copy::Whole);
   ~Renderer();
 
   // Draws all of one frame for Window::Present to show. Answers the number of draw calls.
@@ -28,6 +45,8 @@ class Renderer {
   Picture Capture();
   // What was drawn last.
   Picture LastFrame() const;
+  // What the last frame changed on the canvas, or all of it. The first read waits for the drawing to finish.
+  const Pixels& ReadBack(bool whole);
   // Captures into a file, and answers the number of draw calls. Throws, naming the file.
   int SavePng(const std::string& file);
 
@@ -41,7 +60,9 @@ class Renderer {
   DrawList _list;
   std::unique_ptr<Canvas> _canvas;
   std::unique_ptr<Canvas> _underlay;  // what lies under the things that move, where it has not changed for a while
-  bool _windowKeepsPicture;
+  Copy _copy;
+  Pixels _read;
+  std::vector<Picture::Pixel> _readPixels;
 };
 
 }  // namespace market
