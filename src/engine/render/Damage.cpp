@@ -34,8 +34,9 @@ void Damage::ForEachTile(const Rect& area, Visit visit) {
 
 void Damage::Note(const Rect& area, Fingerprint look, std::size_t item) {
   ForEachTile(area, [&](int tile, const Rect& bounds) {
+    // Only at its edges does the part of a tile that it covers change without its look.
     Fingerprint entry = look;
-    entry.AddEach(area.Intersection(bounds));
+    if (const Rect covered = area.Intersection(bounds); covered != bounds) entry.AddEach(covered);
     _tiles[tile].push_back({entry, static_cast<std::uint32_t>(item)});
   });
 }

@@ -159,7 +159,7 @@ void DrawList::Build(Extent extent) {
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
   // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions.
   for (Distribute(); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute()) {
-    Damage::Join(_regions, _regions.size() / 2);
+    Damage::Join(_regions, std::max<std::size_t>(1, _regions.size() * kMostDrawCalls / DrawCalls() * 3 / 4));
   }
   for (const Damage::Region& region : _regions) {
     if (region.fresh) _damage.Kept(region);
@@ -200,8 +200,13 @@ void DrawList::Distribute() {
 
 std::size_t DrawList::DrawCalls() const {
   std::size_t calls = 0;
-  for (const Patch& patch : Patches()) calls += patch.underlay.count + patch.top.count;
-  return calls;
+  bool underlay = false;
+  for (const Patch& patch : Patches()) {
+    calls += patch.underlay.count + patch.top.count;
+    underlay = underlay || !patch.region.Plain();
+  }
+  // One more copies from the underlay all that lies on it.
+  return calls + underlay;
 }
 
 void DrawList::Collect() {
