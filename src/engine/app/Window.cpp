@@ -59,6 +59,32 @@ bool HasPixelsOfItsOwn(SDL_Window* window) {
   return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
 }
 
+// Writes pixels of the canvas into the window's image, upright and in its format, and answers where they went.
+SDL_Rect Show(const Renderer::Pixels& strip, SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  const Renderer::Pixels::Region& region = strip.region;
+  const int top = strip.height - region.y - region.height;
+  const auto write = [&](auto redShift, auto greenShift, auto blueShift) {
+    const Picture::Pixel* from = strip.pixels.data();
+    const Uint32 opaque = format.Amask;
+    for (int row = region.height - 1; row >= 0; --row, from += region.width) {
+      Uint32* const to =
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + (top + row) * surface.pitch) + region.x;
+      for (int x = 0; x < region.width; ++x) {
+        const Picture::Pixel p = from[x];
+        to[x] = Uint32{p[0]} << redShift | Uint32{p[1]} << greenShift | Uint32{p[2]} << blueShift | opaque;
+      }
+    }
+  };
+  // X's usual format, whose shifts the compiler can turn into a shuffle of bytes.
+  if (format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0) {
+    write(std::integral_constant<int, 16>{}, std::integral_constant<int, 8>{}, std::integral_constant<int, 0>{});
+  } else {
+    write(format.Rshift, format.Gshift, format.Bshift);
+  }
+  return {region.x, top, region.width, region.height};
+}
+
 // SDL's video subsystem, on the given driver or else on the desktop's.
 class Video {
  public:
@@ -240,47 +266,21 @@ void Window::HandleWindowChange(int change, WindowEvents& events) {
 }
 
 void Window::Present(Renderer& renderer) {
-  if (_copy != Renderer::Copy::Nothing) {
-    SDL_GL_SwapWindow(_native->window.get());
-  } else {
-    ShowPixels(renderer.ReadBack(std::exchange(_wholeDue, false)));
-  }
-}
+  if (_copy != Renderer::Copy::Nothing) return SDL_GL_SwapWindow(_native->window.get());
 
-// Writes the frame's regions into the window's image, upright and in its format, and sends the display only those.
-void Window::ShowPixels(const Renderer::Pixels& frame) {
-  SDL_Surface* surface = SDL_GetWindowSurface(_native->window.get());
-  // Until the stage has the window's new size, what is drawn does not fit it; the first frame that does fills it.
-  if (!surface || surface->w != frame.width || surface->h != frame.height) {
-    _wholeDue = true;
-    return;
-  }
-  const SDL_PixelFormat& format = *surface->format;
+  SDL_Surface* const surface = SDL_GetWindowSurface(_native->window.get());
+  bool fits = surface != nullptr;
   std::vector<SDL_Rect> shown;
-  const auto write = [&](auto redShift, auto greenShift, auto blueShift) {
-    const Picture::Pixel* from = frame.pixels.data();
-    for (const Renderer::Pixels::Region& region : frame.regions) {
-      const int top = frame.height - region.y - region.height;
-      const int width = region.width;
-      const Uint32 opaque = format.Amask;
-      for (int row = region.height - 1; row >= 0; --row, from += width) {
-        Uint32* const to =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + row) * surface->pitch) + region.x;
-        for (int x = 0; x < width; ++x) {
-          const Picture::Pixel p = from[x];
-          to[x] = Uint32{p[0]} << redShift | Uint32{p[1]} << greenShift | Uint32{p[2]} << blueShift | opaque;
-        }
-      }
-      shown.push_back({region.x, top, region.width, region.height});
-    }
-  };
-  // X's usual format, whose shifts the compiler can turn into a shuffle of bytes.
-  if (format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0) {
-    write(std::integral_constant<int, 16>{}, std::integral_constant<int, 8>{}, std::integral_constant<int, 0>{});
-  } else {
-    write(format.Rshift, format.Gshift, format.Bshift);
+  renderer.ReadBack(std::exchange(_wholeDue, false), [&](const Renderer::Pixels& strip) {
+    // Until the stage has the window's new size, what is drawn does not fit it; the first frame that does fills it.
+    fits = fits && surface->w == strip.width && surface->h == strip.height;
+    if (fits) shown.push_back(Show(strip, *surface));
+  });
+  if (!fits) {
+    _wholeDue = true;
+  } else if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(_native->window.get(), shown.data(), static_cast<int>(shown.size()));
   }
-  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(_native->window.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 bool Window::Minimised() const {

@@ -54,7 +54,6 @@ class Window {
   void HandleWindowChange(int change, WindowEvents& events);
   void ResizeStage();
   void FollowTextField();
-  void ShowPixels(const Renderer::Pixels& frame);
   Vec2 ToCanvas(int x, int y) const;
 
   std::unique_ptr<Native> _native;

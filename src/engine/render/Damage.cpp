@@ -8,13 +8,12 @@
 namespace market {
 
 void Damage::BeginFrame(Vec2 windowSize) {
-  std::swap(_tiles, _before);
-  if (std::exchange(_size, windowSize) != windowSize) _before.clear();
+  std::swap(_now, _then);
+  if (std::exchange(_size, windowSize) != windowSize) _then.starts.clear();
+  _noted.clear();
   _columns = static_cast<int>(std::ceil(_size.x / kTile));
   _rows = static_cast<int>(std::ceil(_size.y / kTile));
   const std::size_t count = static_cast<std::size_t>(_columns) * _rows;
-  _tiles.resize(count);
-  for (Entries& entries : _tiles) entries.clear();
   _kept.resize(count);
   _keeping.resize(count);
   _changing.resize(count);
@@ -37,23 +36,25 @@ void Damage::Note(const Rect& area, Fingerprint look, std::size_t item) {
     // Only at its edges does the part of a tile that it covers change without its look.
     Fingerprint entry = look;
     if (const Rect covered = area.Intersection(bounds); covered != bounds) entry.AddEach(covered);
-    _tiles[tile].push_back({entry, static_cast<std::uint32_t>(item)});
+    _noted.emplace_back(tile, Entry(entry, item));
   });
 }
 
 // What a changed tile needs: drawing whole, or over the underlay as it is, or over one drawn afresh of what has not
 // changed on it, if it changed in the last frame as well.
 Damage::Region Damage::Changes(int tile) {
-  const Entries &now = _tiles[tile], &then = _before[tile];
-  const auto same = [](const Entry& a, const Entry& b) { return a.look == b.look; };
+  const std::span<const Entry> now = _now.Of(tile), then = _then.Of(tile);
+  const auto same = [](Entry a, Entry b) { return a.SameLook(b); };
   std::size_t unchanged = std::mismatch(now.begin(), now.end(), then.begin(), then.end(), same).first - now.begin();
   // An item lies wholly in the underlay or not at all.
-  while (unchanged > 0 && unchanged < now.size() && now[unchanged - 1].item == now[unchanged].item) --unchanged;
+  while (unchanged > 0 && unchanged < now.size() && now[unchanged - 1].Item() == now[unchanged].Item()) --unchanged;
+  // So far on in the drawing order, items are no longer told apart.
+  if (unchanged > 0 && now[unchanged - 1].Item() == Entry::kMostItems) unchanged = 0;
   const auto over = [&](std::size_t kept, bool fresh) {
     // Where all of it is kept, nothing above need be drawn.
-    return Region{.over = kept < now.size() ? now[kept].item : std::numeric_limits<std::size_t>::max(),
+    return Region{.over = kept < now.size() ? now[kept].Item() : std::numeric_limits<std::size_t>::max(),
                   .fresh = fresh,
-                  .lowest = now[kept - 1].item + std::size_t{1}};
+                  .lowest = now[kept - 1].Item() + std::size_t{1}};
   };
 
   if (_kept[tile] > unchanged) _kept[tile] = 0;
@@ -73,17 +74,27 @@ std::optional<Damage::Region> Damage::Shared(const Region& a, const Region& b) {
 
 std::vector<Damage::Region> Damage::EndFrame(bool everything) {
   const Rect window{{}, _size};
-  if (everything || _before.empty()) {
+  // Sorted by tile, noted in a single stream that keeps to the cache.
+  const std::size_t tiles = _kept.size();
+  _now.starts.assign(tiles + 1, 0);
+  for (const auto& [tile, entry] : _noted) ++_now.starts[tile + 1];
+  for (std::size_t tile = 0; tile < tiles; ++tile) _now.starts[tile + 1] += _now.starts[tile];
+  _now.entries.resize(_noted.size());
+  std::vector<std::uint32_t>& next = _ends;
+  next.assign(_now.starts.begin(), _now.starts.end() - 1);
+  for (const auto& [tile, entry] : _noted) _now.entries[next[tile]++] = entry;
+
+  if (everything || _then.starts.empty()) {
     std::fill(_kept.begin(), _kept.end(), 0);
     std::fill(_changing.begin(), _changing.end(), 0);
     return {{window}};
   }
 
-  std::vector<std::optional<Region>> changes(_tiles.size());
+  std::vector<std::optional<Region>> changes(tiles);
   int count = 0;
-  for (std::size_t tile = 0; tile < _tiles.size(); ++tile) {
-    const bool changed = !std::ranges::equal(_tiles[tile], _before[tile],
-                                             [](const Entry& a, const Entry& b) { return a.look == b.look; });
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    const int at = static_cast<int>(tile);
+    const bool changed = !std::ranges::equal(_now.Of(at), _then.Of(at), [](Entry a, Entry b) { return a.SameLook(b); });
     if (changed) {
       changes[tile] = Changes(static_cast<int>(tile));
       ++count;

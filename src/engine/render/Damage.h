@@ -3,8 +3,10 @@
 // frame need only copy it and draw what lies on top.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,11 +47,31 @@ class Damage {
   static constexpr int kTile = 24;
   static constexpr std::size_t kManyRegions = 64;
 
-  struct Entry {
-    Fingerprint look;  // with the part of the tile that it draws on
-    std::uint32_t item;
+  // What one item draws on a tile, in a word: a fingerprint of its look and of the part of the tile that it covers,
+  // and its place in the drawing order.
+  class Entry {
+   public:
+    static constexpr std::size_t kMostItems = (std::size_t{1} << 20) - 1;
+
+    Entry() = default;
+    Entry(Fingerprint look, std::size_t item) : _bits(look.Bits() << kItemBits | std::min(item, kMostItems)) {}
+    bool SameLook(Entry other) const { return (_bits ^ other._bits) >> kItemBits == 0; }
+    // kMostItems for any further on.
+    std::size_t Item() const { return _bits & kMostItems; }
+
+   private:
+    static constexpr int kItemBits = 20;
+    std::uint64_t _bits = 0;
   };
-  using Entries = std::vector<Entry>;
+  // All that is drawn on the tiles, tile after tile, each in drawing order.
+  struct Listing {
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> starts;  // where each tile's entries start, and where the last one's end
+
+    std::span<const Entry> Of(int tile) const {
+      return {entries.data() + starts[tile], entries.data() + starts[tile + 1]};
+    }
+  };
 
   // How two regions can be drawn as one: with no underlay if neither has one, or with one that both can share.
   static std::optional<Region> Shared(const Region& a, const Region& b);
@@ -59,7 +81,9 @@ class Damage {
 
   Vec2 _size;
   int _columns = 0, _rows = 0;
-  std::vector<Entries> _tiles, _before;  // what is drawn on each tile, in drawing order
+  std::vector<std::pair<std::uint32_t, Entry>> _noted;  // for each tile, in drawing order
+  Listing _now, _then;
+  std::vector<std::uint32_t> _ends;
   // For each tile: how many of its first entries the underlay holds; how many it will once a fresh region is drawn;
   // whether it changed in the last frame.
   std::vector<std::uint32_t> _kept, _keeping;

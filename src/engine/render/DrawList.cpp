@@ -19,6 +19,7 @@ constexpr float kOverhang = 360;
 constexpr float kLargeArea = 100 * 100;
 // In a frame that draws only what has changed.
 constexpr std::size_t kMostDrawCalls = 30;
+constexpr std::size_t kKeptPatches = 8;
 
 DrawList::Rgba Premultiplied(Color color, float opacity) {
   const float alpha = Clamp01(color.a * opacity) * 255;
@@ -157,9 +158,18 @@ void DrawList::Build(Extent extent) {
   _damage.BeginFrame(Stage::Get().WindowSize());
   for (std::size_t i = 0; i < _items.size(); ++i) NoteLook(_items[i], i);
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
-  // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions.
-  for (Distribute(); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute()) {
+  // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions. The
+  // batches are counted first without their triangles.
+  const auto join = [&] {
     Damage::Join(_regions, std::max<std::size_t>(1, _regions.size() * kMostDrawCalls / DrawCalls() * 3 / 4));
+  };
+  if (_regions.size() > kMostDrawCalls / 4) {
+    for (Distribute(Pass::Counting); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute(Pass::Counting)) {
+      join();
+    }
+  }
+  for (Distribute(Pass::Drawing); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute(Pass::Drawing)) {
+    join();
   }
   for (const Damage::Region& region : _regions) {
     if (region.fresh) _damage.Kept(region);
@@ -167,14 +177,15 @@ void DrawList::Build(Extent extent) {
 }
 
 // Puts what is to be drawn into the patches of the regions.
-void DrawList::Distribute() {
+void DrawList::Distribute(Pass pass) {
   _bare.clear();
   for (const Damage::Region& region : _regions) {
     const auto fills = [&](const Rect& cover) { return Encloses(cover, region.rect); };
     if (region.Plain() && std::none_of(_covers.begin(), _covers.end(), fills)) _bare.push_back(region.rect);
   }
 
-  if (_patches.size() < _regions.size()) _patches.resize(_regions.size());
+  // A few patches beyond those of this frame keep their memory for the next, but not all that a busy frame needed.
+  _patches.resize(std::max(_regions.size(), std::min(_patches.size(), kKeptPatches)));
   for (std::size_t i = 0; i < _regions.size(); ++i) {
     Patch& patch = _patches[i];
     patch.region = _regions[i];
@@ -194,7 +205,7 @@ void DrawList::Distribute() {
       Prefetch(ahead.vertices.data(), 128);
       Prefetch(ahead.indices.data(), 64);
     }
-    Contained([&] { Add(_items[i], i); });
+    Contained([&] { Add(_items[i], i, pass); });
   }
 }
 
@@ -291,7 +302,7 @@ void DrawList::FindClips(const Item& item, const Rect& region) {
   }
 }
 
-void DrawList::Add(const Item& item, std::size_t index) {
+void DrawList::Add(const Item& item, std::size_t index, Pass pass) {
   const Mesh& mesh = *item.mesh;
   Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
   Rect onTexture{{0, 0}, {1, 1}};
@@ -303,6 +314,15 @@ void DrawList::Add(const Item& item, std::size_t index) {
   }
   const auto reached = [&](const Damage::Region& region) { return Overlap(region.rect, item.area); };
   if (std::none_of(_regions.begin(), _regions.end(), reached)) return;
+  if (pass == Pass::Counting) {
+    for (Patch& patch : _patches | std::views::take(_regions.size())) {
+      const bool under = index < patch.region.over;
+      if (!reached(patch.region) || (under && !patch.region.fresh)) continue;
+      FindClips(item, patch.region.rect);
+      if (!_clips.empty()) BatchFor(under ? patch.underlay : patch.top, material, item.area);
+    }
+    return;
+  }
 
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };

@@ -98,13 +98,15 @@ class DrawList {
   };
 
   void Collect();
-  void Distribute();
+  // Whether the batches get their triangles, or are only counted.
+  enum class Pass { Counting, Drawing };
+  void Distribute(Pass pass);
   void Prepare(Item& item);
   void FindVisibleParts(Item& item);
   std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }
   void NoteLook(const Item& item, std::size_t index);
   void FindClips(const Item& item, const Rect& region);
-  void Add(const Item& item, std::size_t index);
+  void Add(const Item& item, std::size_t index, Pass pass);
   void AddTo(Layer& layer, const Rect& region, const Item& item, const Material& material);
   static Batch& BatchFor(Layer& layer, const Material& material, const Rect& area);
 

@@ -220,28 +220,33 @@ Picture Renderer::LastFrame() const {
   return picture;
 }
 
-const Renderer::Pixels& Renderer::ReadBack(bool whole) {
-  _read.regions.clear();
-  _read.pixels = {};
-  if (!_canvas) return _read;
-  _read.width = _canvas->width;
-  _read.height = _canvas->height;
+void Renderer::ReadBack(bool whole, const std::function<void(const Pixels&)>& show) {
+  if (!_canvas) return;
+  std::vector<Pixels::Region> regions;
   if (whole) {
-    _read.regions.push_back({0, 0, _read.width, _read.height});
+    regions.push_back({0, 0, _canvas->width, _canvas->height});
   } else {
     for (const DrawList::Patch& patch : _list.Patches()) {
       const Rect& region = patch.region.rect;
-      _read.regions.push_back({static_cast<int>(region.min.x), static_cast<int>(region.min.y),
-                               static_cast<int>(region.Width()), static_cast<int>(region.Height())});
+      regions.push_back({static_cast<int>(region.min.x), static_cast<int>(region.min.y),
+                         static_cast<int>(region.Width()), static_cast<int>(region.Height())});
     }
   }
-  std::size_t count = 0;
-  for (const Pixels::Region& region : _read.regions) count += static_cast<std::size_t>(region.width) * region.height;
-  // Kept from frame to frame, and never cleared first.
-  if (_readPixels.size() < count) _readPixels.resize(count);
-  _canvas->Read(_read.regions, _readPixels.data());
-  _read.pixels = {_readPixels.data(), count};
-  return _read;
+  // A strip small enough to stay in the cache, in a buffer that is never cleared first.
+  constexpr int kStripPixels = 1 << 15;
+  _strip.resize(kStripPixels);
+  for (const Pixels::Region& region : regions) {
+    const int rows = std::max(1, kStripPixels / std::max(region.width, 1));
+    for (int y = region.y; y < region.y + region.height; y += rows) {
+      const Pixels::Region strip{region.x, y, region.width, std::min(rows, region.y + region.height - y)};
+      if (strip.width * strip.height > std::ssize(_strip)) _strip.resize(strip.width * strip.height);
+      _canvas->Read({&strip, 1}, _strip.data());
+      show({_canvas->width,
+            _canvas->height,
+            strip,
+            {_strip.data(), static_cast<std::size_t>(strip.width) * strip.height}});
+    }
+  }
 }
 
 int Renderer::SavePng(const std::string& file) {

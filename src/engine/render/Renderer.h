@@ -1,6 +1,7 @@
 // Draws the stage with OpenGL ES 3. It is made after the Window, whose context it uses, and destroyed before it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,14 +22,14 @@ class Renderer {
     Changes,  // to a window that keeps its picture across swaps
     Nothing,  // the window shows the frame itself, from ReadBack
   };
-  // Rectangles of the canvas with their pixels, as GL has them: from the bottom left, rows from the bottom up.
+  // A rectangle of the canvas with its pixels, as GL has them: from the bottom left, rows from the bottom up.
   struct Pixels {
     struct Region {
       int x, y, width, height;
     };
     int width = 0, height = 0;  // of the canvas
-    std::vector<Region> regions;
-    std::span<const Picture::Pixel> pixels;  // of each region in turn
+    Region region;
+    std::span<const Picture::Pixel> pixels;
   };
 
   explicit Renderer(Copy copy = Copy::Whole);
@@ -45,8 +46,9 @@ class Renderer {
   Picture Capture();
   // What was drawn last.
   Picture LastFrame() const;
-  // What the last frame changed on the canvas, or all of it. The first read waits for the drawing to finish.
-  const Pixels& ReadBack(bool whole);
+  // Hands what the last frame changed on the canvas, or all of it, to `show` a strip at a time. The first read waits
+  // for the drawing to finish.
+  void ReadBack(bool whole, const std::function<void(const Pixels&)>& show);
   // Captures into a file, and answers the number of draw calls. Throws, naming the file.
   int SavePng(const std::string& file);
 
@@ -61,8 +63,7 @@ class Renderer {
   std::unique_ptr<Canvas> _canvas;
   std::unique_ptr<Canvas> _underlay;  // what lies under the things that move, where it has not changed for a while
   Copy _copy;
-  Pixels _read;
-  std::vector<Picture::Pixel> _readPixels;
+  std::vector<Picture::Pixel> _strip;
 };
 
 }  // namespace market
