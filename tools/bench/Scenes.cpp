@@ -42,7 +42,7 @@ struct WindowedGame {
   void Draw() {
     renderer.Prepare();
     renderer.Submit();
-    window.Present();
+    window.Present(renderer);
   }
   void Frame() {
     game.Step();
@@ -51,7 +51,7 @@ struct WindowedGame {
 
   Harness game;
   FreeWindow window;
-  Renderer renderer;
+  Renderer renderer{window.CanvasCopy()};
 };
 
 // What the player's finger does before each frame.
@@ -80,7 +80,7 @@ void MeasureScene(WindowedGame& shown, const Setting& setting, const std::string
     shown.renderer.Prepare();
     costs.push_back((ThreadTime() - before) * 1000);
     drawCalls = std::max(drawCalls, shown.renderer.Submit());
-    shown.window.Present();
+    shown.window.Present(shown.renderer);
   }
   const double wall = WallTime() - wallBefore, process = ProcessTime() - processBefore;
 
@@ -124,7 +124,7 @@ double MeasureEmptyWindow() {
   FreeWindow window;
   for (int frame = 0; frame < 3; ++frame) {
     glClear(GL_COLOR_BUFFER_BIT);
-    window.Present();
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
   }
   fmt::print("Drawn by {}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return ResidentMiB();

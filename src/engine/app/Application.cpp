@@ -73,7 +73,7 @@ void Application::RunInWindow() {
   using Span = std::chrono::duration<double>;
 
   Window window(_settings.product_name);
-  Renderer renderer(window.KeepsPicture());
+  Renderer renderer(window.CanvasCopy());
   Contained([&] { window.SetIcon(*BuiltIn<Sprite>(kWindowIcon)); });
   _device.SetDisplaySize(_stage.WindowSize());
   Boot();
@@ -91,7 +91,7 @@ void Application::RunInWindow() {
     const bool changed = !window.Minimised() && (_stage.TakeChanged() || events.exposed) && renderer.Prepare();
     if (changed || (events.exposed && !window.Minimised())) {
       renderer.Submit();
-      window.Present();
+      window.Present(renderer);
     }
     quiet = changed || events.any ? 0 : quiet + elapsed;
 

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -41,6 +42,49 @@ bool KeepPictureAcrossSwaps() {
   return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+// Whether Mesa's software rasterisers draw the frames. They name themselves first in GL_RENDERER, as in
+// "llvmpipe (LLVM 15.0.6, 256 bits)" or "softpipe".
+bool DrawnInSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+// Whether the window has an image of its own in memory, of four bytes a pixel with a whole byte for each colour, into
+// which frames can be written.
+bool HasPixelsOfItsOwn(SDL_Window* window) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return false;
+  const SDL_PixelFormat& format = *surface->format;
+  return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
+}
+
+// Writes pixels of the canvas into the window's image, upright and in its format, and answers where they went.
+SDL_Rect Show(const Renderer::Pixels& strip, SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  const Renderer::Pixels::Region& region = strip.region;
+  const int top = strip.height - region.y - region.height;
+  const auto write = [&](auto redShift, auto greenShift, auto blueShift) {
+    const Picture::Pixel* from = strip.pixels.data();
+    const Uint32 opaque = format.Amask;
+    for (int row = region.height - 1; row >= 0; --row, from += region.width) {
+      Uint32* const to =
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + (top + row) * surface.pitch) + region.x;
+      for (int x = 0; x < region.width; ++x) {
+        const Picture::Pixel p = from[x];
+        to[x] = Uint32{p[0]} << redShift | Uint32{p[1]} << greenShift | Uint32{p[2]} << blueShift | opaque;
+      }
+    }
+  };
+  // X's usual format, whose shifts the compiler can turn into a shuffle of bytes.
+  if (format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0) {
+    write(std::integral_constant<int, 16>{}, std::integral_constant<int, 8>{}, std::integral_constant<int, 0>{});
+  } else {
+    write(format.Rshift, format.Gshift, format.Bshift);
+  }
+  return {region.x, top, region.width, region.height};
+}
+
 // SDL's video subsystem, on the given driver or else on the desktop's.
 class Video {
  public:
@@ -50,6 +94,9 @@ class Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // The window's own image is to be a plain one in memory (shared with the X server), not a texture of yet another GL
+    // context.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Through GLX a display without OpenGL ends the program before SDL can say so; EGL fails and explains.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Only a window whose events are pumped can turn a signal into a request to close.
@@ -128,12 +175,21 @@ Window::Window(const std::string& title)
     : _native(std::make_unique<Native>(nullptr, title, std::nullopt, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   SDL_SetWindowMinimumSize(_native->window.get(), std::lround(kSmallestSize.x), std::lround(kSmallestSize.y));
   SDL_GL_SetSwapInterval(1);
-  _keepsPicture = KeepPictureAcrossSwaps();
+  // In software, under X, a swap sends the whole window to the display, and copying the canvas to the GL window costs
+  // the rasteriser a second pass. Writing only the changed regions into the window's own image, which X shares with
+  // the program, costs neither; the GL window then only ever draws offscreen.
+  const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  if (x11 && DrawnInSoftware() && HasPixelsOfItsOwn(_native->window.get())) {
+    _copy = Renderer::Copy::Nothing;
+  } else if (KeepPictureAcrossSwaps()) {
+    _copy = Renderer::Copy::Changes;
+  }
   ResizeStage();
 }
 
 Window::Window(Offscreen offscreen)
     : _native(std::make_unique<Native>("offscreen", "", offscreen.size, SDL_WINDOW_HIDDEN)) {
+  if (offscreen.showsPixels && HasPixelsOfItsOwn(_native->window.get())) _copy = Renderer::Copy::Nothing;
   ResizeStage();
 }
 
@@ -197,7 +253,10 @@ void Window::HandleWindowChange(int change, WindowEvents& events) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: ResizeStage(); [[fallthrough]];
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_EXPOSED: events.exposed = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      events.exposed = true;
+      _wholeDue = true;
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: events.focused = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Input::Get().PointerCancel();
@@ -206,7 +265,23 @@ void Window::HandleWindowChange(int change, WindowEvents& events) {
   }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_native->window.get()); }
+void Window::Present(Renderer& renderer) {
+  if (_copy != Renderer::Copy::Nothing) return SDL_GL_SwapWindow(_native->window.get());
+
+  SDL_Surface* const surface = SDL_GetWindowSurface(_native->window.get());
+  bool fits = surface != nullptr;
+  std::vector<SDL_Rect> shown;
+  renderer.ReadBack(std::exchange(_wholeDue, false), [&](const Renderer::Pixels& strip) {
+    // Until the stage has the window's new size, what is drawn does not fit it; the first frame that does fills it.
+    fits = fits && surface->w == strip.width && surface->h == strip.height;
+    if (fits) shown.push_back(Show(strip, *surface));
+  });
+  if (!fits) {
+    _wholeDue = true;
+  } else if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(_native->window.get(), shown.data(), static_cast<int>(shown.size()));
+  }
+}
 
 bool Window::Minimised() const {
   return SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 union SDL_Event;
 
@@ -25,6 +26,7 @@ class Window {
  public:
   struct Offscreen {
     Vec2 size;
+    bool showsPixels = false;  // as a window drawn in software does, where the driver can
   };
 
   // Both need the Stage, which they resize, and throw a message for the player when there is no display or no GL.
@@ -38,12 +40,12 @@ class Window {
 
   // Handles the events that have come. If there are none, waits up to that long for one.
   WindowEvents Pump(double waitSeconds = 0);
+  // What the renderer has to copy to the GL window each frame for Present.
+  Renderer::Copy CanvasCopy() const { return _copy; }
   // Shows what the renderer drew. It waits for the display where the driver can, so the caller still paces its frames.
-  void Present();
+  void Present(Renderer& renderer);
 
   bool Minimised() const;
-  // Whether the window still holds the last frame that it showed, so that the next need only draw what changed on it.
-  bool KeepsPicture() const { return _keepsPicture; }
 
  private:
   struct Native;
@@ -57,7 +59,8 @@ class Window {
   std::unique_ptr<Native> _native;
   float _pixelsPerPoint = 1;  // above 1 where the desktop scales its windows
   std::optional<Rect> _caret;
-  bool _keepsPicture = false;
+  Renderer::Copy _copy = Renderer::Copy::Whole;
+  bool _wholeDue = true;  // the window has lost its picture, or has not had one yet
 };
 
 }  // namespace market

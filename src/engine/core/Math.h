@@ -39,6 +39,7 @@ struct Rect {
   // The point at the given fractions of the width and height, from the bottom left.
   constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   constexpr bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+  constexpr float Area() const { return Empty() ? 0 : Width() * Height(); }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   constexpr bool Overlaps(const Rect& r) const { return !Intersection(r).Empty(); }
   constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Visible.h"
@@ -15,6 +17,9 @@ using Point = DrawList::Point;
 constexpr float kOverhang = 360;
 // In pixels. Below this a graphic is not worth cutting others around, nor worth being cut itself.
 constexpr float kLargeArea = 100 * 100;
+// In a frame that draws only what has changed.
+constexpr std::size_t kMostDrawCalls = 30;
+constexpr std::size_t kKeptPatches = 8;
 
 DrawList::Rgba Premultiplied(Color color, float opacity) {
   const float alpha = Clamp01(color.a * opacity) * 255;
@@ -33,8 +38,6 @@ bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inne
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
-
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
 bool IsUpright(const Affine& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 
@@ -153,29 +156,68 @@ void DrawList::Build(Extent extent) {
   if (GlyphGeneration() != generation) Collect();
 
   _damage.BeginFrame(Stage::Get().WindowSize());
-  for (const Item& item : _items) NoteLook(item);
+  for (std::size_t i = 0; i < _items.size(); ++i) NoteLook(_items[i], i);
   _regions = _damage.EndFrame(extent == Extent::Everything || GlyphGeneration() != generation);
-  _bare.clear();
-  std::copy_if(_regions.begin(), _regions.end(), std::back_inserter(_bare), [&](const Rect& region) {
-    return std::none_of(_covers.begin(), _covers.end(), [&](const Rect& cover) { return Encloses(cover, region); });
-  });
-
-  for (Batch& batch : _batches) {
-    batch.material = {};
-    batch.points.clear();
-    batch.outlines.clear();
-    batch.areas.clear();
+  // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions. The
+  // batches are counted first without their triangles.
+  const auto join = [&] {
+    Damage::Join(_regions, std::max<std::size_t>(1, _regions.size() * kMostDrawCalls / DrawCalls() * 3 / 4));
+  };
+  if (_regions.size() > kMostDrawCalls / 4) {
+    for (Distribute(Pass::Counting); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute(Pass::Counting)) {
+      join();
+    }
   }
-  _batchCount = 0;
-  if (_regions.empty()) return;
+  for (Distribute(Pass::Drawing); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute(Pass::Drawing)) {
+    join();
+  }
+  for (const Damage::Region& region : _regions) {
+    if (region.fresh) _damage.Kept(region);
+  }
+}
+
+// Puts what is to be drawn into the patches of the regions.
+void DrawList::Distribute(Pass pass) {
+  _bare.clear();
+  for (const Damage::Region& region : _regions) {
+    const auto fills = [&](const Rect& cover) { return Encloses(cover, region.rect); };
+    if (region.Plain() && std::none_of(_covers.begin(), _covers.end(), fills)) _bare.push_back(region.rect);
+  }
+
+  // A few patches beyond those of this frame keep their memory for the next, but not all that a busy frame needed.
+  _patches.resize(std::max(_regions.size(), std::min(_patches.size(), kKeptPatches)));
+  for (std::size_t i = 0; i < _regions.size(); ++i) {
+    Patch& patch = _patches[i];
+    patch.region = _regions[i];
+    for (Layer* layer : {&patch.underlay, &patch.top}) {
+      for (Batch& batch : layer->batches) {
+        batch.material = {};
+        batch.points.clear();
+        batch.outlines.clear();
+        batch.areas.clear();
+      }
+      layer->count = 0;
+    }
+  }
   for (std::size_t i = 0; i < _items.size(); ++i) {
     if (i + kAskAhead < _items.size()) {
       const Mesh& ahead = *_items[i + kAskAhead].mesh;
       Prefetch(ahead.vertices.data(), 128);
       Prefetch(ahead.indices.data(), 64);
     }
-    Contained([&] { Add(_items[i]); });
+    Contained([&] { Add(_items[i], i, pass); });
   }
+}
+
+std::size_t DrawList::DrawCalls() const {
+  std::size_t calls = 0;
+  bool underlay = false;
+  for (const Patch& patch : Patches()) {
+    calls += patch.underlay.count + patch.top.count;
+    underlay = underlay || !patch.region.Plain();
+  }
+  // One more copies from the underlay all that lies on it.
+  return calls + underlay;
 }
 
 void DrawList::Collect() {
@@ -231,7 +273,7 @@ void DrawList::FindVisibleParts(Item& item) {
   if (item.partCount == 0) return;
 
   const bool untouched = item.partCount == 1 && _parts.back() == item.area;
-  if (untouched || Area(item.area) < kLargeArea) {
+  if (untouched || item.area.Area() < kLargeArea) {
     _parts.resize(item.firstPart);
     _parts.push_back(item.clip);
     item.partCount = 1;
@@ -240,30 +282,28 @@ void DrawList::FindVisibleParts(Item& item) {
   // A reduced copy has softer edges than the picture that was measured.
   const Rect solid = (item.toWindow * item.mesh->solid).Grown(item.reduction > 0 ? -2 : 0);
   const Rect cover = FilledPixels(solid.Intersection(item.clip));
-  if (Area(cover) >= kLargeArea) _covers.push_back(cover);
+  if (cover.Area() >= kLargeArea) _covers.push_back(cover);
 }
 
-void DrawList::NoteLook(const Item& item) {
+void DrawList::NoteLook(const Item& item, std::size_t index) {
   const Mesh& mesh = *item.mesh;
   Fingerprint look;
   look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get(), mesh.look);
-  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look);
+  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look, index);
 }
 
-// Where the item both shows and has to be drawn again.
-void DrawList::FindClips(const Item& item) {
+// Where the item shows in the region: the parts of it that a whole frame would draw, not cut by the region, so
+// that a patch has the same pixels as a whole frame.
+void DrawList::FindClips(const Item& item, const Rect& region) {
+  const Rect window{{}, Stage::Get().WindowSize()};
   _clips.clear();
-  for (const Rect& region : _regions) {
-    if (!Overlap(region, item.area)) continue;
-    for (const Rect& part : PartsOf(item)) {
-      if (Overlap(part, region)) _clips.push_back(part.Intersection(region));
-    }
+  for (const Rect& part : PartsOf(item)) {
+    if (Overlap(part, region)) _clips.push_back(part.Intersection(window));
   }
 }
 
-void DrawList::Add(const Item& item) {
+void DrawList::Add(const Item& item, std::size_t index, Pass pass) {
   const Mesh& mesh = *item.mesh;
-  const Affine& toWindow = item.toWindow;
   Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
   Rect onTexture{{0, 0}, {1, 1}};
   if (mesh.texture) {
@@ -272,8 +312,17 @@ void DrawList::Add(const Item& item) {
     if (!place) material.own = mesh.texture;
     onTexture = place.value_or(onTexture);
   }
-  FindClips(item);
-  if (_clips.empty()) return;
+  const auto reached = [&](const Damage::Region& region) { return Overlap(region.rect, item.area); };
+  if (std::none_of(_regions.begin(), _regions.end(), reached)) return;
+  if (pass == Pass::Counting) {
+    for (Patch& patch : _patches | std::views::take(_regions.size())) {
+      const bool under = index < patch.region.over;
+      if (!reached(patch.region) || (under && !patch.region.fresh)) continue;
+      FindClips(item, patch.region.rect);
+      if (!_clips.empty()) BatchFor(under ? patch.underlay : patch.top, material, item.area);
+    }
+    return;
+  }
 
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
@@ -282,38 +331,65 @@ void DrawList::Add(const Item& item) {
   Rgba shaded = shade(lastColor);
   for (const auto& [position, uv, color] : mesh.vertices) {
     if (color != lastColor) shaded = shade(lastColor = color);
-    _points.push_back({toWindow * position, onTexture.At(uv), shaded});
+    _points.push_back({item.toWindow * position, onTexture.At(uv), shaded});
+  }
+  _outlines.clear();
+  if (material.shader == Shader::Outline) {
+    for (std::size_t i = 0; i < mesh.outline.size(); ++i) {
+      const auto& [box, color, reach] = mesh.outline[i];
+      _outlines.push_back({{onTexture.At(box.min), onTexture.At(box.max)},
+                           reach * onTexture.Size(),
+                           shade(color.WithAlpha(color.a * mesh.vertices.at(i).color.a))});
+    }
   }
   for (const auto& [rect, uv, color, follows] : mesh.halos) {
     // An outline shows through a fading character and muddies it, so it fades ahead of it.
     const float alpha = mesh.vertices.at(follows).color.a;
     const Rgba tint = shade(color.WithAlpha(color.a * alpha * alpha * item.opacity));
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
-      _points.push_back({toWindow * rect.At(corner), uv.At(corner), tint});
+      _points.push_back({item.toWindow * rect.At(corner), uv.At(corner), tint});
     }
   }
 
-  Batch& batch = BatchFor(material, item.area);
+  for (Patch& patch : _patches | std::views::take(_regions.size())) {
+    const Damage::Region& region = patch.region;
+    const bool under = index < region.over;
+    if (!reached(region) || (under && !region.fresh)) continue;
+    FindClips(item, region.rect);
+    if (!_clips.empty()) AddTo(under ? patch.underlay : patch.top, region.rect, item, material);
+  }
+}
+
+void DrawList::AddTo(Layer& layer, const Rect& region, const Item& item, const Material& material) {
+  const Mesh& mesh = *item.mesh;
+  const Affine& toWindow = item.toWindow;
+  // What lies wholly outside the region cannot change it. A pixel counts where its middle is, so a margin of one is
+  // more than enough.
+  const Rect near = region.Grown(1);
+  const auto reaches = [&](std::initializer_list<std::size_t> corners) {
+    Rect around{_points[*corners.begin()].position, _points[*corners.begin()].position};
+    for (const std::size_t corner : corners)
+      around = around.Union({_points[corner].position, _points[corner].position});
+    return Overlap(around, near);
+  };
+
+  Batch& batch = BatchFor(layer, material, item.area);
   const bool upright = IsUpright(toWindow) && material.shader != Shader::Outline;
   for (const Rect& clip : _clips) {
     const bool whole = Encloses(clip, toWindow * mesh.bounds);
     const auto addTriangle = [&](std::size_t a, std::size_t b, std::size_t c) {
+      if (!reaches({a, b, c})) return;
       if (whole) {
         batch.points.insert(batch.points.end(), {_points[a], _points[b], _points[c]});
       } else {
         AddClipped(batch.points, _points[a], _points[b], _points[c], clip);
       }
-      if (material.shader == Shader::Outline) {
-        const auto& [box, color, reach] = mesh.outline.at(a);
-        batch.outlines.resize(batch.points.size(), {{onTexture.At(box.min), onTexture.At(box.max)},
-                                                    reach * onTexture.Size(),
-                                                    shade(color.WithAlpha(color.a * mesh.vertices[a].color.a))});
-      }
+      if (material.shader == Shader::Outline) batch.outlines.resize(batch.points.size(), _outlines.at(a));
     };
 
     for (std::size_t halo = mesh.vertices.size(); halo < _points.size(); halo += 4) {
       if (upright && !whole) {
-        AddClippedQuad(batch.points, _points[halo], _points[halo + 2], clip);
+        if (reaches({halo, halo + 2})) AddClippedQuad(batch.points, _points[halo], _points[halo + 2], clip);
       } else {
         addTriangle(halo, halo + 1, halo + 2);
         addTriangle(halo + 2, halo + 3, halo);
@@ -321,7 +397,8 @@ void DrawList::Add(const Item& item) {
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       if (upright && !whole && mesh.IsPlainQuad(i)) {
-        AddClippedQuad(batch.points, _points[mesh.indices[i]], _points[mesh.indices[i + 2]], clip);
+        const std::size_t from = mesh.indices[i], to = mesh.indices[i + 2];
+        if (reaches({from, to})) AddClippedQuad(batch.points, _points[from], _points[to], clip);
         i += 3;
       } else {
         addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
@@ -332,21 +409,21 @@ void DrawList::Add(const Item& item) {
 
 // A graphic may be drawn earlier than its turn as long as it passes nothing that it overlaps. The further back it goes,
 // the more room it leaves for those that lie on top of it.
-DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(Layer& layer, const Material& material, const Rect& area) {
   const auto overlaps = [&](const Rect& other) { return Overlap(area, other); };
-  std::size_t chosen = _batchCount;
-  for (std::size_t i = _batchCount; i-- > 0;) {
-    const Batch& batch = _batches[i];
+  std::size_t chosen = layer.count;
+  for (std::size_t i = layer.count; i-- > 0;) {
+    const Batch& batch = layer.batches[i];
     if (batch.material == material) chosen = i;
     if (overlaps(batch.bounds) && std::any_of(batch.areas.rbegin(), batch.areas.rend(), overlaps)) break;
   }
 
-  if (chosen == _batchCount) {
-    if (_batchCount++ == _batches.size()) _batches.emplace_back();
-    _batches[chosen].material = material;
-    _batches[chosen].bounds = area;
+  if (chosen == layer.count) {
+    if (layer.count++ == layer.batches.size()) layer.batches.emplace_back();
+    layer.batches[chosen].material = material;
+    layer.batches[chosen].bounds = area;
   }
-  Batch& batch = _batches[chosen];
+  Batch& batch = layer.batches[chosen];
   batch.bounds = batch.bounds.Union(area);
   batch.areas.push_back(area);
   return batch;

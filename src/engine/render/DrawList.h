@@ -53,16 +53,33 @@ class DrawList {
     Rect bounds;
   };
 
+  // Batches for one draw call each, in drawing order. Those past the count keep their memory for later frames.
+  struct Layer {
+    std::vector<Batch> batches;
+    std::size_t count = 0;
+
+    std::span<const Batch> Batches() const { return {batches.data(), count}; }
+  };
+
+  // A region of the window with the batches that draw it. Drawn with a scissor of the region, the batches give it
+  // the very pixels that a frame drawn whole would, for they are cut only where a whole frame cuts them.
+  struct Patch {
+    Damage::Region region;
+    Layer underlay;  // what to draw into the underlay first, when it is fresh
+    Layer top;       // the rest, over the underlay where the region has one
+
+    std::span<const Batch> Batches() const { return top.Batches(); }
+  };
+
   enum class Extent { Everything, Changes };
 
   // Lays out and meshes what is dirty, then lists the stage anew, or only where it differs from the last time.
   void Build(Extent extent = Extent::Everything);
-  // The parts of the window that the batches cover.
-  const std::vector<Rect>& Regions() const { return _regions; }
-  // Those of them that no opaque picture fills whole, which need the backdrop first.
+  // For each part of the window to be drawn again, which do not overlap: the whole window after a full Build.
+  std::span<const Patch> Patches() const { return {_patches.data(), _regions.size()}; }
+  // Those of the parts drawn whole that no opaque picture fills, which need the backdrop first.
   const std::vector<Rect>& Bare() const { return _bare; }
-  // One draw call each, in drawing order.
-  std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+  std::size_t DrawCalls() const;
   // Where the batches expect their pictures.
   PictureAtlas& Atlas() { return _atlas; }
 
@@ -81,22 +98,27 @@ class DrawList {
   };
 
   void Collect();
+  // Whether the batches get their triangles, or are only counted.
+  enum class Pass { Counting, Drawing };
+  void Distribute(Pass pass);
   void Prepare(Item& item);
   void FindVisibleParts(Item& item);
   std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }
-  void NoteLook(const Item& item);
-  void FindClips(const Item& item);
-  void Add(const Item& item);
-  Batch& BatchFor(const Material& material, const Rect& area);
+  void NoteLook(const Item& item, std::size_t index);
+  void FindClips(const Item& item, const Rect& region);
+  void Add(const Item& item, std::size_t index, Pass pass);
+  void AddTo(Layer& layer, const Rect& region, const Item& item, const Material& material);
+  static Batch& BatchFor(Layer& layer, const Material& material, const Rect& area);
 
   PictureAtlas _atlas;
   Damage _damage;
-  std::vector<Rect> _regions, _bare;
-  std::vector<Batch> _batches;  // those past the count keep their memory for later frames
-  std::size_t _batchCount = 0;
+  std::vector<Damage::Region> _regions;
+  std::vector<Rect> _bare;
+  std::vector<Patch> _patches;  // those past the regions keep their memory for later frames
   std::vector<Item> _items;
   std::vector<Rect> _covers, _parts, _clips;
   std::vector<Point> _points;
+  std::vector<OutlinePoint> _outlines;  // for each point of an outlined mesh
 };
 
 }  // namespace market

@@ -27,6 +27,7 @@ class Fingerprint {
   }
 
   bool operator==(const Fingerprint&) const = default;
+  std::uint64_t Bits() const { return _value; }
 
  private:
   std::uint64_t _value = 1;

@@ -29,6 +29,11 @@ class Stream {
   Shaders::Channel _channel;
 };
 
+void Scissor(const Rect& region) {
+  glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
+            static_cast<int>(region.Height()));
+}
+
 }  // namespace
 
 // A window forgets its picture once it has shown it, unless it is asked to keep it. This keeps it in any case, so that
@@ -61,6 +66,11 @@ class Renderer::Canvas {
   // window would be cheaper still, but a software rasteriser takes short cuts on the window's format that change the
   // odd pixel, while a copy is exact.
   void CopyToWindow(std::span<const Rect> regions, Shaders& shaders) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CopyTo(regions, shaders);
+  }
+  // Onto the framebuffer that is bound, which has the same size.
+  void CopyTo(std::span<const Rect> regions, Shaders& shaders) const {
     std::vector<DrawList::Point> corners;
     for (const Rect& region : regions) {
       const auto at = [&](float x, float y) {
@@ -70,7 +80,6 @@ class Renderer::Canvas {
       corners.insert(corners.end(),
                      {low, at(region.min.x, region.max.y), high, high, at(region.max.x, region.min.y), low});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_BLEND);
     shaders.Use(DrawList::Shader::Textured, size);
     glBindTexture(GL_TEXTURE_2D, _pixels);
@@ -78,6 +87,14 @@ class Renderer::Canvas {
                               {Shaders::kUv, corners, &DrawList::Point::uv},
                               {Shaders::kColor, corners, &DrawList::Point::color}};
     glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
+  }
+  // Writes each region's pixels in turn, rows from the bottom up.
+  void Read(std::span<const Pixels::Region> regions, Picture::Pixel* into) const {
+    Bind();
+    for (const Pixels::Region& region : regions) {
+      glReadPixels(region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, into);
+      into += static_cast<std::ptrdiff_t>(region.width) * region.height;
+    }
   }
 
   const Vec2 size;
@@ -92,7 +109,7 @@ class Renderer::Canvas {
   GLuint _frame = 0, _pixels = 0;
 };
 
-Renderer::Renderer(bool windowKeepsPicture) : _windowKeepsPicture(windowKeepsPicture) {}
+Renderer::Renderer(Copy copy) : _copy(copy) {}
 Renderer::~Renderer() = default;
 
 int Renderer::Draw() {
@@ -102,37 +119,73 @@ int Renderer::Draw() {
 
 bool Renderer::Prepare() {
   _list.Build(DrawList::Extent::Changes);
-  return !_list.Regions().empty();
+  return !_list.Patches().empty();
 }
 
 int Renderer::Submit() {
   const Vec2 size = Stage::Get().WindowSize();
-  if (!_canvas || _canvas->size != size) _canvas = std::make_unique<Canvas>(size);
+  if (!_canvas || _canvas->size != size) {
+    _underlay.reset();
+    _canvas = std::make_unique<Canvas>(size);
+  }
   _textures.Upload(_list.Atlas());
 
-  _canvas->Bind();
+  const auto patches = _list.Patches();
+  std::vector<Rect> regions, overUnderlay;
+  for (const DrawList::Patch& patch : patches) {
+    regions.push_back(patch.region.rect);
+    if (!patch.region.Plain()) overUnderlay.push_back(patch.region.rect);
+  }
+
   glViewport(0, 0, _canvas->width, _canvas->height);
   glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  int calls = 0;
+  const auto draw = [&](const DrawList::Patch& patch, std::span<const DrawList::Batch> batches) {
+    Scissor(patch.region.rect);
+    for (const DrawList::Batch& batch : batches) Submit(batch);
+    calls += static_cast<int>(batches.size());
+  };
+
+  // What lies under the things that move is drawn into the underlay only when it has changed, all at once, for the
+  // canvas cannot be drawn on while it is.
+  if (!overUnderlay.empty() && !_underlay) _underlay = std::make_unique<Canvas>(size);
+  if (std::ranges::any_of(patches, [](const DrawList::Patch& patch) { return patch.region.fresh; })) {
+    _underlay->Bind();
+    for (const DrawList::Patch& patch : patches) {
+      if (!patch.region.fresh) continue;
+      Scissor(patch.region.rect);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_BLEND);
+      draw(patch, patch.underlay.Batches());
+    }
+  }
+
+  _canvas->Bind();
   for (const Rect& region : _list.Bare()) {
-    glScissor(static_cast<int>(region.min.x), static_cast<int>(region.min.y), static_cast<int>(region.Width()),
-              static_cast<int>(region.Height()));
+    Scissor(region);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DITHER);
+  if (!overUnderlay.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    _underlay->CopyTo(overUnderlay, _shaders);
+    glEnable(GL_SCISSOR_TEST);
+    ++calls;
+  }
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const DrawList::Patch& patch : patches) draw(patch, patch.Batches());
+  glDisable(GL_SCISSOR_TEST);
 
-  for (const DrawList::Batch& batch : _list.Batches()) Submit(batch);
   // A window that keeps its picture needs only what has changed on it.
-  if (_windowKeepsPicture) {
-    _canvas->CopyToWindow(_list.Regions(), _shaders);
-  } else {
+  if (_copy == Copy::Changes) {
+    _canvas->CopyToWindow(regions, _shaders);
+  } else if (_copy == Copy::Whole) {
     _canvas->CopyToWindow();
   }
   _textures.EndFrame();
-  return static_cast<int>(_list.Batches().size());
+  return calls;
 }
 
 void Renderer::Submit(const DrawList::Batch& batch) {
@@ -159,17 +212,46 @@ Picture Renderer::Capture() {
 Picture Renderer::LastFrame() const {
   if (!_canvas) return {};
   const int width = _canvas->width, height = _canvas->height;
-  _canvas->Bind();
   Picture picture{width, height, std::vector<Picture::Pixel>(width * height)};
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  const Pixels::Region all{0, 0, width, height};
+  _canvas->Read({&all, 1}, picture.pixels.data());
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
 }
 
+void Renderer::ReadBack(bool whole, const std::function<void(const Pixels&)>& show) {
+  if (!_canvas) return;
+  std::vector<Pixels::Region> regions;
+  if (whole) {
+    regions.push_back({0, 0, _canvas->width, _canvas->height});
+  } else {
+    for (const DrawList::Patch& patch : _list.Patches()) {
+      const Rect& region = patch.region.rect;
+      regions.push_back({static_cast<int>(region.min.x), static_cast<int>(region.min.y),
+                         static_cast<int>(region.Width()), static_cast<int>(region.Height())});
+    }
+  }
+  // A strip small enough to stay in the cache, in a buffer that is never cleared first.
+  constexpr int kStripPixels = 1 << 15;
+  _strip.resize(kStripPixels);
+  for (const Pixels::Region& region : regions) {
+    const int rows = std::max(1, kStripPixels / std::max(region.width, 1));
+    for (int y = region.y; y < region.y + region.height; y += rows) {
+      const Pixels::Region strip{region.x, y, region.width, std::min(rows, region.y + region.height - y)};
+      if (strip.width * strip.height > std::ssize(_strip)) _strip.resize(strip.width * strip.height);
+      _canvas->Read({&strip, 1}, _strip.data());
+      show({_canvas->width,
+            _canvas->height,
+            strip,
+            {_strip.data(), static_cast<std::size_t>(strip.width) * strip.height}});
+    }
+  }
+}
+
 int Renderer::SavePng(const std::string& file) {
   Capture().Save(file);
-  return static_cast<int>(_list.Batches().size());
+  return static_cast<int>(_list.Patches().front().Batches().size());
 }
 
 }  // namespace market

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/app/Window.h"
 #include "engine/assets/Files.h"
@@ -56,7 +57,7 @@ class RendererTest : public TextTest {
   auto Count(Pixel pixel) const { return std::count(shot.pixels.begin(), shot.pixels.end(), pixel); }
 
   TempFolder folder;
-  Window window{Window::Offscreen{Stage::kDesignSize}};
+  Window window{Window::Offscreen{.size = Stage::kDesignSize, .showsPixels = true}};
   Renderer renderer;
   Picture shot;
 };
@@ -184,10 +185,22 @@ TEST_F(RendererTest, AMuchReducedPictureKeepsTheWeightOfItsThinLines) {
   EXPECT_NEAR(sum / 30, 255 * 5 / 6, 20);
 }
 
-// What the window shows, which an offscreen one keeps from frame to frame.
-Picture WindowPicture(int width, int height) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+// What the window shows: its GL picture, which an offscreen one keeps from frame to frame, or else its own image.
+Picture WindowPicture(Renderer::Copy copy, int width, int height) {
   Picture picture{width, height, std::vector<Pixel>(width * height)};
+  if (copy == Renderer::Copy::Nothing) {
+    const SDL_Surface& image = *SDL_GetWindowSurface(SDL_GL_GetCurrentWindow());
+    EXPECT_EQ(image.w, width);
+    for (int y = 0; y < std::min(height, image.h); ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image.pixels) + y * image.pitch);
+      for (int x = 0; x < std::min(width, image.w); ++x) {
+        Pixel& p = picture.pixels[y * width + x];
+        SDL_GetRGBA(row[x], image.format, &p[0], &p[1], &p[2], &p[3]);
+      }
+    }
+    return picture;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   for (int y = 0; y < height / 2; ++y) {
     std::swap_ranges(picture.pixels.begin() + y * width, picture.pixels.begin() + (y + 1) * width,
@@ -196,12 +209,20 @@ Picture WindowPicture(int width, int height) {
   return picture;
 }
 
-// Both for a window that forgets its picture and for one that keeps it, to which only the changes are copied.
+// For a window that forgets its picture, for one that keeps it, to which only the changes are copied, and for one that
+// is given the changed pixels to show itself, and the whole picture again once it has lost it.
 TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
   DefineSprite("Red", kRed, kRed);
   DefineSprite("Blue", kBlue, kBlue);
-  for (const bool keeps : {false, true}) {
-    Renderer patcher(keeps);
+  for (const Renderer::Copy copy : {Renderer::Copy::Whole, Renderer::Copy::Changes, Renderer::Copy::Nothing}) {
+    const int mode = static_cast<int>(copy);
+    if (copy == Renderer::Copy::Nothing) {
+      ASSERT_EQ(window.CanvasCopy(), copy) << "the window has no image of its own";
+    }
+    Renderer patcher(copy);
+    const auto present = [&] {
+      if (copy == Renderer::Copy::Nothing) window.Present(patcher);
+    };
     Node& root = Build(R"(<node anchor="fill">
       <image name="Veil" size="500" color="#00FF0080"/>
       <image name="Mover" sprite="Test/Red" pos="-200 0"/>
@@ -221,6 +242,7 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
                               [&] { mover.Destroy(); },
                               [&] { root.Find("Cover").SetActive(false); }};
     patcher.Capture();
+    present();
     hidden.SetX(10);
     EXPECT_FALSE(patcher.Prepare());
 
@@ -228,13 +250,68 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
       change();
       ASSERT_TRUE(patcher.Prepare()) << &change - changes;
       patcher.Submit();
+      present();
       const Picture patched = patcher.LastFrame();
-      EXPECT_TRUE(WindowPicture(patched.width, patched.height).pixels == patched.pixels)
-          << keeps << " " << &change - changes;
-      EXPECT_TRUE(patched.pixels == patcher.Capture().pixels) << keeps << " " << &change - changes;
+      EXPECT_TRUE(WindowPicture(copy, patched.width, patched.height).pixels == patched.pixels)
+          << mode << " " << &change - changes;
+      EXPECT_TRUE(patched.pixels == patcher.Capture().pixels) << mode << " " << &change - changes;
+    }
+
+    if (copy == Renderer::Copy::Nothing) {
+      SDL_Surface* image = SDL_GetWindowSurface(SDL_GL_GetCurrentWindow());
+      SDL_FillRect(image, nullptr, 0);
+      SDL_Event exposed{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
+      SDL_PushEvent(&exposed);
+      EXPECT_TRUE(window.Pump().exposed);
+      EXPECT_FALSE(patcher.Prepare());
+      patcher.Submit();
+      present();
+      const Picture whole = patcher.LastFrame();
+      EXPECT_TRUE(WindowPicture(copy, whole.width, whole.height).pixels == whole.pixels) << "exposed";
     }
     root.Destroy();
   }
+}
+
+// Pictures turned, scaled and placed between pixels are cut only where a whole frame cuts them, so the edges of what
+// changed leave no seam in them; and a frame that changes all over keeps to a few draw calls.
+TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
+  auto& bytes = DefineSprite("Noise", kRed, kRed, 64)->pixels;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
+  }
+  Renderer patcher;
+  Node& root = Build(R"(<node anchor="fill">
+    <image sprite="Test/Noise" size="700" rotation="7.3" pos="3.3 -1.7"/>
+    <image sprite="Test/Noise" size="611.7 513.1" pos="-0.45 0.3" opacity="0.6"/>
+    <node clip="true" size="333.3 401.7" pos="10.2 -20.6"><image sprite="Test/Noise" size="900" rotation="-3"/></node>
+    <node name="Movers"/></node>)");
+  Node& movers = root.Find("Movers");
+  const TemplatePtr mover = Define("Mover", R"(<node><image size="10" color="#FFFFFF"/>
+    <image sprite="Test/Noise" size="12" pos="14 0"/><text fontsize="16" pos="0 16">8</text></node>)");
+  for (int i = 0; i < 20; ++i) mover->Instantiate(movers);
+  // What lies under the few movers is kept from their second frame on.
+  DrawList list;
+  list.Build();
+  patcher.Capture();
+  int overUnderlay = 0;
+  for (int step = 0; step < 12; ++step) {
+    // A few at first, then so many that the frame would take more draw calls than it may.
+    for (int i = step < 6 ? 10 : 0; i < (step < 6 ? 13 : 20); ++i) {
+      const auto at = [&](int slot, float gap) {
+        return static_cast<float>(slot) * gap + 3.7f * static_cast<float>(step);
+      };
+      movers.Children()[i]->SetPosition({at(i % 5, 140) - 300, at(i / 5, 280) - 560});
+    }
+    if (step == 6) root.Children()[1]->SetOpacity(0.5f);
+    ASSERT_TRUE(patcher.Prepare());
+    EXPECT_LE(patcher.Submit(), 30) << step;
+    EXPECT_TRUE(patcher.LastFrame().pixels == renderer.Capture().pixels) << step;
+    list.Build(DrawList::Extent::Changes);
+    overUnderlay += std::ranges::count_if(list.Patches(), [](const auto& patch) { return !patch.region.Plain(); });
+  }
+  EXPECT_GT(overUnderlay, 0);
+  root.Destroy();
 }
 
 TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {

@@ -141,7 +141,7 @@ TEST_F(TextTest, MakesGlyphsForTheScaleAtWhichItRestsAndNotForATween) {
   stage.Resize({540, 960});
   drawUntilStill();
   EXPECT_FLOAT_EQ(text.GetMesh().glyphScale, 0.6f);
-  for (const auto& point : list.Batches()[0].points) {
+  for (const auto& point : list.Patches()[0].Batches()[0].points) {
     EXPECT_THAT(point.position, IsAt(std::round(point.position.x), std::round(point.position.y)));
   }
 }
