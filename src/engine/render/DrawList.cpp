@@ -314,16 +314,26 @@ void DrawList::Add(const Item& item, std::size_t index, Pass pass) {
   }
   const auto reached = [&](const Damage::Region& region) { return Overlap(region.rect, item.area); };
   if (std::none_of(_regions.begin(), _regions.end(), reached)) return;
-  if (pass == Pass::Counting) {
-    for (Patch& patch : _patches | std::views::take(_regions.size())) {
-      const bool under = index < patch.region.over;
-      if (!reached(patch.region) || (under && !patch.region.fresh)) continue;
-      FindClips(item, patch.region.rect);
-      if (!_clips.empty()) BatchFor(under ? patch.underlay : patch.top, material, item.area);
-    }
-    return;
-  }
+  if (pass == Pass::Drawing) PlacePoints(item, material, onTexture);
 
+  for (Patch& patch : _patches | std::views::take(_regions.size())) {
+    const Damage::Region& region = patch.region;
+    const bool under = index < region.over;
+    if (!reached(region) || (under && !region.fresh)) continue;
+    FindClips(item, region.rect);
+    if (_clips.empty()) continue;
+    Layer& layer = under ? patch.underlay : patch.top;
+    if (pass == Pass::Drawing) {
+      AddTo(layer, region.rect, item, material);
+    } else {
+      BatchFor(layer, material, item.area);
+    }
+  }
+}
+
+// The mesh's points in the window, with their colours and places on the texture.
+void DrawList::PlacePoints(const Item& item, const Material& material, const Rect& onTexture) {
+  const Mesh& mesh = *item.mesh;
   const bool greyTint = item.grey && material.shader != Shader::Grey;
   const auto shade = [&](Color color) { return Premultiplied(greyTint ? Greyed(color) : color, item.opacity); };
   _points.clear();
@@ -349,14 +359,6 @@ void DrawList::Add(const Item& item, std::size_t index, Pass pass) {
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
       _points.push_back({item.toWindow * rect.At(corner), uv.At(corner), tint});
     }
-  }
-
-  for (Patch& patch : _patches | std::views::take(_regions.size())) {
-    const Damage::Region& region = patch.region;
-    const bool under = index < region.over;
-    if (!reached(region) || (under && !region.fresh)) continue;
-    FindClips(item, region.rect);
-    if (!_clips.empty()) AddTo(under ? patch.underlay : patch.top, region.rect, item, material);
   }
 }
 

@@ -107,6 +107,7 @@ class DrawList {
   void NoteLook(const Item& item, std::size_t index);
   void FindClips(const Item& item, const Rect& region);
   void Add(const Item& item, std::size_t index, Pass pass);
+  void PlacePoints(const Item& item, const Material& material, const Rect& onTexture);
   void AddTo(Layer& layer, const Rect& region, const Item& item, const Material& material);
   static Batch& BatchFor(Layer& layer, const Material& material, const Rect& area);
 
