@@ -48,6 +48,22 @@ Rect FilledPixels(const Rect& rect) {
           {std::floor(rect.max.x + kSlack), std::floor(rect.max.y + kSlack)}};
 }
 
+// The largest upright rectangle, of the proportions that it has when upright, inside a rectangle turned, around its
+// middle. Upright, it is the rectangle itself.
+Rect Inscribed(const Affine& transform, const Rect& rect) {
+  if (IsUpright(transform)) return transform * rect;
+  const Vec2 middle = transform * rect.Center();
+  const Vec2 u = transform.xAxis * (rect.Width() / 2), v = transform.yAxis * (rect.Height() / 2);
+  // A point lies inside where both of its coordinates along u and v are at most one.
+  const float determinant = std::abs(u.x * v.y - u.y * v.x);
+  const Vec2 half{std::max(std::abs(u.x), std::abs(v.x)), std::max(std::abs(u.y), std::abs(v.y))};
+  const float widest =
+      std::max(std::abs(v.y) * half.x + std::abs(v.x) * half.y, std::abs(u.y) * half.x + std::abs(u.x) * half.y);
+  if (determinant == 0 || widest == 0) return {};
+  const Vec2 reach = half * std::min(determinant / widest, 1.0f);
+  return {middle - reach, middle + reach};
+}
+
 // Takes `cover` out of the rectangles from `first` on.
 void Subtract(std::vector<Rect>& parts, std::size_t first, const Rect& cover) {
   for (std::size_t i = parts.size(); i-- > first;) {
@@ -174,6 +190,20 @@ void DrawList::Build(Extent extent) {
   for (const Damage::Region& region : _regions) {
     if (region.fresh) _damage.Kept(region);
   }
+  FindCopies();
+}
+
+// An opaque picture on top of the underlay hides what the copy would bring, so the copy leaves its pixels out.
+void DrawList::FindCopies() {
+  for (Patch& patch : _patches | std::views::take(_regions.size())) {
+    patch.copied.clear();
+    const Damage::Region& region = patch.region;
+    if (region.Plain()) continue;
+    patch.copied.push_back(region.rect);
+    for (std::size_t i = region.over; i < _items.size(); ++i) {
+      if (Overlap(_items[i].cover, region.rect)) Subtract(patch.copied, 0, _items[i].cover);
+    }
+  }
 }
 
 // Puts what is to be drawn into the patches of the regions.
@@ -278,11 +308,14 @@ void DrawList::FindVisibleParts(Item& item) {
     _parts.push_back(item.clip);
     item.partCount = 1;
   }
-  if (item.opacity < 1 || !IsUpright(item.toWindow) || item.mesh->solid.Empty()) return;
+  if (item.opacity < 1 || item.mesh->solid.Empty()) return;
   // A reduced copy has softer edges than the picture that was measured.
-  const Rect solid = (item.toWindow * item.mesh->solid).Grown(item.reduction > 0 ? -2 : 0);
+  const Rect solid = Inscribed(item.toWindow, item.mesh->solid).Grown(item.reduction > 0 ? -2 : 0);
   const Rect cover = FilledPixels(solid.Intersection(item.clip));
-  if (cover.Area() >= kLargeArea) _covers.push_back(cover);
+  if (cover.Area() < kLargeArea) return;
+  item.cover = cover;
+  // A picture that is turned keeps all that lies under it: cutting that around it would move the odd pixel by a step.
+  if (IsUpright(item.toWindow)) _covers.push_back(cover);
 }
 
 void DrawList::NoteLook(const Item& item, std::size_t index) {

@@ -67,6 +67,8 @@ class DrawList {
     Damage::Region region;
     Layer underlay;  // what to draw into the underlay first, when it is fresh
     Layer top;       // the rest, over the underlay where the region has one
+    // Where the region has an underlay, the parts of it to copy from there: all but what opaque pictures on top fill.
+    std::vector<Rect> copied;
 
     std::span<const Batch> Batches() const { return top.Batches(); }
   };
@@ -94,6 +96,7 @@ class DrawList {
     const Mesh* mesh = nullptr;
     int reduction = 0;
     Rect area;
+    Rect cover;                                // the pixels that it fills with opaque colour; often empty
     std::size_t firstPart = 0, partCount = 0;  // what shows of it
   };
 
@@ -101,6 +104,7 @@ class DrawList {
   // Whether the batches get their triangles, or are only counted.
   enum class Pass { Counting, Drawing };
   void Distribute(Pass pass);
+  void FindCopies();
   void Prepare(Item& item);
   void FindVisibleParts(Item& item);
   std::span<const Rect> PartsOf(const Item& item) const { return {_parts.data() + item.firstPart, item.partCount}; }

@@ -134,7 +134,7 @@ int Renderer::Submit() {
   std::vector<Rect> regions, overUnderlay;
   for (const DrawList::Patch& patch : patches) {
     regions.push_back(patch.region.rect);
-    if (!patch.region.Plain()) overUnderlay.push_back(patch.region.rect);
+    overUnderlay.insert(overUnderlay.end(), patch.copied.begin(), patch.copied.end());
   }
 
   glViewport(0, 0, _canvas->width, _canvas->height);
@@ -151,8 +151,8 @@ int Renderer::Submit() {
 
   // What lies under the things that move is drawn into the underlay only when it has changed, all at once, for the
   // canvas cannot be drawn on while it is.
-  if (!overUnderlay.empty() && !_underlay) _underlay = std::make_unique<Canvas>(size);
   if (std::ranges::any_of(patches, [](const DrawList::Patch& patch) { return patch.region.fresh; })) {
+    if (!_underlay) _underlay = std::make_unique<Canvas>(size);
     _underlay->Bind();
     for (const DrawList::Patch& patch : patches) {
       if (!patch.region.fresh) continue;

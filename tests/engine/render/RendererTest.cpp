@@ -276,16 +276,18 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
 // Pictures turned, scaled and placed between pixels are cut only where a whole frame cuts them, so the edges of what
 // changed leave no seam in them; and a frame that changes all over keeps to a few draw calls.
 TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
-  auto& bytes = DefineSprite("Noise", kRed, kRed, 64)->pixels;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
+  const auto noise = DefineSprite("Noise", kRed, kRed, 64);
+  for (std::size_t i = 0; i < noise->pixels.size(); ++i) {
+    noise->pixels[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 97 % 251);
   }
+  noise->solid = {{0, 0}, {1, 1}};
   Renderer patcher;
   Node& root = Build(R"(<node anchor="fill">
     <image sprite="Test/Noise" size="700" rotation="7.3" pos="3.3 -1.7"/>
     <image sprite="Test/Noise" size="611.7 513.1" pos="-0.45 0.3" opacity="0.6"/>
     <node clip="true" size="333.3 401.7" pos="10.2 -20.6"><image sprite="Test/Noise" size="900" rotation="-3"/></node>
-    <node name="Movers"/></node>)");
+    <node name="Movers"/>
+    <image name="Lid" sprite="Test/Noise" size="230.5" pos="-150.2 -290.7" rotation="0.6"/></node>)");
   Node& movers = root.Find("Movers");
   const TemplatePtr mover = Define("Mover", R"(<node><image size="10" color="#FFFFFF"/>
     <image sprite="Test/Noise" size="12" pos="14 0"/><text fontsize="16" pos="0 16">8</text></node>)");
@@ -295,7 +297,10 @@ TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
   list.Build();
   patcher.Capture();
   int overUnderlay = 0;
+  float notCopied = 0;
   for (int step = 0; step < 12; ++step) {
+    // An opaque picture that turns over the movers: the copy from the underlay leaves out what it hides.
+    root.Find("Lid").SetRotation(1.7f * static_cast<float>(step + 1));
     // A few at first, then so many that the frame would take more draw calls than it may.
     for (int i = step < 6 ? 10 : 0; i < (step < 6 ? 13 : 20); ++i) {
       const auto at = [&](int slot, float gap) {
@@ -308,9 +313,15 @@ TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
     EXPECT_LE(patcher.Submit(), 30) << step;
     EXPECT_TRUE(patcher.LastFrame().pixels == renderer.Capture().pixels) << step;
     list.Build(DrawList::Extent::Changes);
-    overUnderlay += std::ranges::count_if(list.Patches(), [](const auto& patch) { return !patch.region.Plain(); });
+    for (const DrawList::Patch& patch : list.Patches()) {
+      if (patch.region.Plain()) continue;
+      ++overUnderlay;
+      notCopied += patch.region.rect.Area();
+      for (const Rect& copied : patch.copied) notCopied -= copied.Area();
+    }
   }
   EXPECT_GT(overUnderlay, 0);
+  EXPECT_GT(notCopied, 0);
   root.Destroy();
 }
 
