@@ -241,13 +241,8 @@ void DrawList::Distribute(Pass pass) {
 
 std::size_t DrawList::DrawCalls() const {
   std::size_t calls = 0;
-  bool underlay = false;
-  for (const Patch& patch : Patches()) {
-    calls += patch.underlay.count + patch.top.count;
-    underlay = underlay || !patch.region.Plain();
-  }
-  // One more copies from the underlay all that lies on it.
-  return calls + underlay;
+  for (const Patch& patch : Patches()) calls += patch.underlay.count + patch.top.count;
+  return calls;
 }
 
 void DrawList::Collect() {

@@ -69,6 +69,17 @@ class Renderer::Canvas {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CopyTo(regions, shaders);
   }
+  // Into another canvas of the same size, pixel for pixel. A software rasteriser copies the memory, drawing nothing.
+  void CopyTo(const Canvas& other, std::span<const Rect> regions) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._frame);
+    for (const Rect& region : regions) {
+      const int left = static_cast<int>(region.min.x), bottom = static_cast<int>(region.min.y);
+      const int right = static_cast<int>(region.max.x), top = static_cast<int>(region.max.y);
+      glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    other.Bind();
+  }
   // Onto the framebuffer that is bound, which has the same size.
   void CopyTo(std::span<const Rect> regions, Shaders& shaders) const {
     std::vector<DrawList::Point> corners;
@@ -163,16 +174,17 @@ int Renderer::Submit() {
     }
   }
 
-  _canvas->Bind();
+  // Copied before anything is drawn on the canvas, so that the copies need not wait for that.
+  glDisable(GL_SCISSOR_TEST);
+  if (overUnderlay.empty()) {
+    _canvas->Bind();
+  } else {
+    _underlay->CopyTo(*_canvas, overUnderlay);
+  }
+  glEnable(GL_SCISSOR_TEST);
   for (const Rect& region : _list.Bare()) {
     Scissor(region);
     glClear(GL_COLOR_BUFFER_BIT);
-  }
-  if (!overUnderlay.empty()) {
-    glDisable(GL_SCISSOR_TEST);
-    _underlay->CopyTo(overUnderlay, _shaders);
-    glEnable(GL_SCISSOR_TEST);
-    ++calls;
   }
   glEnable(GL_BLEND);
   for (const DrawList::Patch& patch : patches) draw(patch, patch.Batches());
