@@ -147,8 +147,7 @@ float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {
 DrawList::Shader ShaderFor(const Mesh& mesh, bool grey) {
   using enum DrawList::Shader;
   if (!mesh.outline.empty()) return Outline;
-  if (mesh.texture) return grey ? Grey : Textured;
-  return mesh.glyphScale > 0 ? Textured : Flat;
+  return mesh.texture && grey ? Grey : Textured;
 }
 
 // Each graphic's mesh lies somewhere else in memory. Asked for a few graphics ahead, it is there by the time it is
@@ -332,8 +331,13 @@ void DrawList::FindClips(const Item& item, const Rect& region) {
 
 void DrawList::Add(const Item& item, std::size_t index, Pass pass) {
   const Mesh& mesh = *item.mesh;
-  Material material{ShaderFor(mesh, item.grey), mesh.glyphScale > 0 ? Source::Glyphs : Source::None};
-  Rect onTexture{{0, 0}, {1, 1}};
+  Material material{ShaderFor(mesh, item.grey), Source::Pictures};
+  // Every point of a plain colour takes white.
+  Rect onTexture{PictureAtlas::kWhite, PictureAtlas::kWhite};
+  if (mesh.glyphScale > 0 || material.shader == Shader::Outline) {
+    material.source = mesh.glyphScale > 0 ? Source::Glyphs : Source::White;
+    onTexture = {{0, 0}, {1, 1}};
+  }
   if (mesh.texture) {
     const std::optional<Rect> place = _atlas.Place(mesh.texture, item.reduction);
     material.source = place ? Source::Pictures : Source::Own;

@@ -17,14 +17,16 @@ class Graphic;
 
 class DrawList {
  public:
-  enum class Shader { Flat, Textured, Grey, Outline };
+  enum class Shader { Textured, Grey, Outline };
 
-  enum class Source { None, Pictures, Glyphs, Own };
+  // Plain colours come from a patch of white in the pictures' texture, but for outlined ones: their outline is found
+  // by their texture coordinates, which then need white all around.
+  enum class Source { White, Pictures, Glyphs, Own };
 
   // What two draws must have in common to share a call.
   struct Material {
-    Shader shader = Shader::Flat;
-    Source source = Source::None;
+    Shader shader = Shader::Textured;
+    Source source = Source::Pictures;
     std::shared_ptr<const Texture> own;  // a picture for which the atlas had no room
 
     bool operator==(const Material&) const = default;

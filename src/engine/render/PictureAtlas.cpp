@@ -11,6 +11,16 @@ constexpr int kMostReduction = 4;
 
 }  // namespace
 
+PictureAtlas::PictureAtlas() {
+  // With its border it fills the last cell, so that the pictures find the very places they would without it.
+  constexpr int kSide = kCell - 2 * kBorder, kLeft = kWidth - kCell, kTop = kHeight - kCell;
+  static_assert(kWhite * Vec2{kWidth, kHeight} == Vec2{kLeft + kCell / 2, kTop + kCell / 2});
+  auto white = std::make_shared<Texture>(Texture{kSide, kSide});
+  white->pixels.assign(kSide * kSide * 4, 255);
+  Cells{kColumns - 1, kRows - 1, 1, 1}.Mark(_grid, true);
+  _arrivals[{white.get(), 0}] = {white, kSide, kSide, kLeft, kTop};
+}
+
 int PictureAtlas::ReductionFor(float texelsAcrossAPixel) {
   int steps = 0;
   for (; texelsAcrossAPixel > kMostTexelsAcross && steps < kMostReduction; ++steps)

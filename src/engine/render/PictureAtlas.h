@@ -18,6 +18,9 @@ class PictureAtlas {
   static constexpr int kWidth = 4096, kHeight = 2048;
   // Filtering reads beyond a picture's edge, where it must find that edge again and not a neighbour.
   static constexpr int kBorder = 2;
+  // The middle of a patch of white in the last corner to be filled, which is never turned out. Plain colours are drawn
+  // from there, so that they share the pictures' draw calls. Filtering there reads nothing but white.
+  static constexpr Vec2 kWhite{1 - 8.0f / kWidth, 1 - 8.0f / kHeight};
 
   struct Arrival {
     std::shared_ptr<const Texture> texture;
@@ -27,6 +30,8 @@ class PictureAtlas {
 
   // Drawn much smaller than it is, a picture would lose its thin lines. It gets a copy that is this many steps smaller.
   static int ReductionFor(float texelsAcrossAPixel);
+
+  PictureAtlas();
 
   void BeginFrame();
   // The picture's part of the texture, from its top left corner. Nothing if the rest of the frame leaves it no room.

@@ -40,8 +40,6 @@ in vec4 color;
 out vec4 pixel;
 )";
 
-constexpr const char* kFlat = "void main() { pixel = color; }";
-
 constexpr const char* kTextured = "void main() { pixel = texture(picture, uv) * color; }";
 
 constexpr const char* kGrey = R"(
@@ -74,7 +72,7 @@ void main() {
 })";
 
 // In the order of DrawList::Shader.
-constexpr const char* kFragments[] = {kFlat, kTextured, kGrey, kOutline};
+constexpr const char* kFragments[] = {kTextured, kGrey, kOutline};
 
 void Attach(GLuint program, GLenum stage, const char* head, const char* body) {
   const char* const source[] = {"#version 300 es\n", head, body};

@@ -24,7 +24,7 @@ class Shaders {
     Vec2 windowSize;
   };
 
-  std::array<Program, 4> _programs;
+  std::array<Program, 3> _programs;
 };
 
 }  // namespace market

@@ -72,7 +72,7 @@ void Textures::Upload(PictureAtlas& atlas) {
 
 void Textures::Bind(const DrawList::Material& material) {
   switch (material.source) {
-    case DrawList::Source::None: return glBindTexture(GL_TEXTURE_2D, _white);
+    case DrawList::Source::White: return glBindTexture(GL_TEXTURE_2D, _white);
     case DrawList::Source::Pictures: return glBindTexture(GL_TEXTURE_2D, _pictures);
     case DrawList::Source::Glyphs: return BindGlyphs();
     case DrawList::Source::Own: return BindOwn(material.own);

@@ -100,11 +100,28 @@ TEST_F(RendererTest, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
       </repeat>
     </node>
     <image sprite="Test/Blue" pos="3000 0" grey="true"/>)");
-  EXPECT_EQ(renderer.Draw(), 3);
+  // The pictures with the white beneath them, and the glyphs.
+  EXPECT_EQ(renderer.Draw(), 2);
 
   Build("<image sprite='Test/Red' size='720 1280'/>");
   shot = renderer.Capture();
   EXPECT_EQ(Count(kRed), 720 * 1280);
+}
+
+// A veil between pictures, and a greyed plain colour, take no call of their own.
+TEST_F(RendererTest, PlainColoursShareThePicturesDrawCalls) {
+  DefineSprite("Red", kRed, kRed);
+  DefineSprite("Blue", kBlue, kBlue);
+  Draw(R"(
+    <image sprite="Test/Red" size="300"/>
+    <image size="400" color="#3A180866"/>
+    <image sprite="Test/Blue" size="100" rotation="10"/>
+    <node grey="true"><image size="50" pos="0 100" color="#00FF00"/></node>)");
+  EXPECT_EQ(renderer.Draw(), 1);
+  EXPECT_EQ(At(100, -100), (Pixel{176, 10, 3, 255}));
+  EXPECT_EQ(At(180, 0), (Pixel{176, 163, 156, 255}));
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_THAT(At(0, 100), LooksLike(173, 165, 154));
 }
 
 TEST_F(RendererTest, OutlinesNeverCoverAFillAndVanishWithTheirCharacter) {
@@ -164,9 +181,12 @@ TEST_F(RendererTest, DrawsMorePicturesThanTheAtlasHoldsInTurnOrAtOnce) {
     nodes.push_back(
         &Build(Format("<image sprite='Test/Big{0}' size='1400' pos='{1} 0' active='false'/>", i, i * 100 + 600)));
   }
+  // A plain colour comes from the atlas too, however often it is emptied.
+  Build("<image size='40' pos='-300 500' color='#00FF00'/>");
   const auto expectShown = [&](std::vector<int> shown) {
     for (int i = 0; i < 3; ++i) nodes[i]->SetActive(std::count(shown.begin(), shown.end(), i) > 0);
     shot = renderer.Capture();
+    EXPECT_EQ(At(-300, 500), kGreen);
     for (const int i : shown) EXPECT_EQ(At(i * 100.0f - 100, 0), colours[i]) << i;
   };
   for (const int i : {0, 1, 2, 0, 1}) expectShown({i});
