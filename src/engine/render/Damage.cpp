@@ -54,14 +54,14 @@ Damage::Region Damage::Changes(int tile) {
     // Where all of it is kept, nothing above need be drawn.
     return Region{.over = kept < now.size() ? now[kept].Item() : std::numeric_limits<std::size_t>::max(),
                   .fresh = fresh,
-                  .lowest = now[kept - 1].Item() + std::size_t{1}};
+                  .lowest = kept > 0 ? now[kept - 1].Item() + std::size_t{1} : 0};
   };
 
-  if (_kept[tile] > unchanged) _kept[tile] = 0;
+  if (_kept[tile] > unchanged + 1) _kept[tile] = 0;
   const bool changing = std::exchange(_changing[tile], 1);
-  if (_kept[tile] > 0) return over(_kept[tile], false);
+  if (_kept[tile] > 0) return over(_kept[tile] - 1, false);
   if (!changing || unchanged == 0) return {};
-  _keeping[tile] = static_cast<std::uint32_t>(unchanged);
+  _keeping[tile] = static_cast<std::uint32_t>(unchanged + 1);
   return over(unchanged, true);
 }
 
@@ -144,7 +144,36 @@ void Damage::Kept(const Region& region) {
   ForEachTile(region.rect.Grown(-1), [&](int tile, const Rect&) { _kept[tile] = _keeping[tile]; });
 }
 
-void Damage::Join(std::vector<Region>& regions, std::size_t most, float free) {
+void Damage::JoinOverUnderlays(std::vector<Region>& regions, std::size_t most) {
+  Join(regions, most, 0, [this](const Rect& rect, const Region& shared) { return Spanning(rect, shared); });
+}
+
+Damage::Region Damage::Spanning(const Rect& rect, Region shared) {
+  shared.rect = rect;
+  bool kept = !shared.fresh, countable = true;
+  std::vector<std::pair<int, std::uint32_t>> below;
+  ForEachTile(rect.Grown(-1), [&](int tile, const Rect&) {
+    const std::span<const Entry> entries = _now.Of(tile);
+    const auto split = std::find_if(entries.begin(), entries.end(), [&](Entry e) { return e.Item() >= shared.over; });
+    const auto count = static_cast<std::uint32_t>(split - entries.begin());
+    if (count > 0) {
+      countable = countable && entries[count - 1].Item() != Entry::kMostItems;
+      shared.lowest = std::max(shared.lowest, entries[count - 1].Item() + 1);
+    }
+    kept = kept && _kept[tile] == count + 1;
+    below.emplace_back(tile, count);
+  });
+  if (!countable) return {rect};
+  if (!kept) {
+    for (const auto& [tile, count] : below) _keeping[tile] = count + 1;
+    shared.fresh = true;
+  }
+  return shared;
+}
+
+void Damage::Join(std::vector<Region>& regions, std::size_t most, float free) { Join(regions, most, free, {}); }
+
+void Damage::Join(std::vector<Region>& regions, std::size_t most, float free, const Across& across) {
   if (most == 1 && !regions.empty()) {
     Rect all = regions.front().rect;
     for (const Region& region : regions) all = all.Union(region.rect);
@@ -167,8 +196,14 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free) {
     if (first == second || (!tooMany && least > free)) return;
 
     const std::optional<Region> shared = Shared(regions[first], regions[second]);
-    Region joined = least == 0 && shared ? *shared : Region{};
-    joined.rect = regions[first].rect.Union(regions[second].rect);
+    const Rect rect = regions[first].rect.Union(regions[second].rect);
+    Region joined{rect};
+    if (shared && least == 0) joined = *shared, joined.rect = rect;
+    // Over the lower of two splits, a region keeps an underlay.
+    const Region &a = regions[first], &b = regions[second];
+    if (across && !a.Plain() && !b.Plain() && (least > 0 || !shared)) {
+      joined = across(rect, shared.value_or(Region{.over = std::min(a.over, b.over)}));
+    }
     regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
     regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
     for (auto reached = regions.begin(); reached != regions.end();) {
@@ -176,7 +211,12 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free) {
         ++reached;
         continue;
       }
-      joined = {joined.rect.Union(reached->rect)};  // drawn whole
+      const Rect rect = joined.rect.Union(reached->rect);
+      if (across && !joined.Plain() && !reached->Plain()) {
+        joined = across(rect, Region{.over = std::min(joined.over, reached->over)});
+      } else {
+        joined = {rect};  // drawn whole
+      }
       regions.erase(reached);
       reached = regions.begin();
     }

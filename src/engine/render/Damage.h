@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,6 +43,9 @@ class Damage {
   // more than `free` pixels and keeps to one underlay. The regions go on not overlapping: a join takes in all that its
   // rectangle reaches. A region that is joined to another that is not drawn over the same underlay does without one.
   static void Join(std::vector<Region>& regions, std::size_t most, float free = 0);
+  // The same for a frame that has too many regions, but two regions over underlays of the same split keep one, which
+  // the tiles between them are given too: drawn afresh once, then kept while they stay as they are.
+  void JoinOverUnderlays(std::vector<Region>& regions, std::size_t most);
 
  private:
   static constexpr int kTile = 24;
@@ -75,6 +79,11 @@ class Damage {
 
   // How two regions can be drawn as one: with no underlay if neither has one, or with one that both can share.
   static std::optional<Region> Shared(const Region& a, const Region& b);
+  // Joins as Join does; `across` makes the region that two over the same split make with the tiles between them.
+  using Across = std::function<Region(const Rect& rect, const Region& shared)>;
+  static void Join(std::vector<Region>& regions, std::size_t most, float free, const Across& across);
+  // The split of `shared` over all of `rect`: kept where every tile holds it already, else to be drawn afresh.
+  Region Spanning(const Rect& rect, Region shared);
   template <class Visit>
   void ForEachTile(const Rect& area, Visit visit);
   Region Changes(int tile);
@@ -84,8 +93,8 @@ class Damage {
   std::vector<std::pair<std::uint32_t, Entry>> _noted;  // for each tile, in drawing order
   Listing _now, _then;
   std::vector<std::uint32_t> _ends;
-  // For each tile: how many of its first entries the underlay holds; how many it will once a fresh region is drawn;
-  // whether it changed in the last frame.
+  // For each tile: one more than the number of its first entries that the underlay holds, or none if it holds nothing
+  // of the tile's; the same for once a fresh region is drawn; whether the tile changed in the last frame.
   std::vector<std::uint32_t> _kept, _keeping;
   std::vector<std::uint8_t> _changing;
 };

@@ -176,7 +176,8 @@ void DrawList::Build(Extent extent) {
   // Each region takes a draw call for each kind of material in it, so a busy frame is cheaper in fewer regions. The
   // batches are counted first without their triangles.
   const auto join = [&] {
-    Damage::Join(_regions, std::max<std::size_t>(1, _regions.size() * kMostDrawCalls / DrawCalls() * 3 / 4));
+    _damage.JoinOverUnderlays(_regions,
+                              std::max<std::size_t>(1, _regions.size() * kMostDrawCalls / DrawCalls() * 3 / 4));
   };
   if (_regions.size() > kMostDrawCalls / 4) {
     for (Distribute(Pass::Counting); DrawCalls() > kMostDrawCalls && _regions.size() > 1; Distribute(Pass::Counting)) {
