@@ -190,7 +190,12 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free, co
         const float waste = a.Union(b).Area() - a.Area() - b.Area();
         // Tiles between two regions have no underlay of theirs.
         const bool shared = (waste == 0 || regions[i].Plain()) && Shared(regions[i], regions[j]);
-        if ((tooMany || shared) && waste < least) least = waste, first = i, second = j;
+        // Over the lower of two splits, the region of the higher one draws more on top, frame after frame.
+        float cost = waste;
+        if (across && tooMany && !regions[i].Plain() && !regions[j].Plain() && !Shared(regions[i], regions[j])) {
+          cost += (regions[i].over > regions[j].over ? a : b).Area();
+        }
+        if ((tooMany || shared) && cost < least) least = cost, first = i, second = j;
       }
     }
     if (first == second || (!tooMany && least > free)) return;
