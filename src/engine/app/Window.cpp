@@ -4,6 +4,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstring>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -59,28 +61,48 @@ bool HasPixelsOfItsOwn(SDL_Window* window) {
   return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
 }
 
+// A row in X's usual format, which has red and blue the other way round: four pixels at a time, as words of
+// little-endian red, green, blue and alpha.
+void WriteSwapped(const Picture::Pixel* from, Uint32* to, int count, Uint32 opaque) {
+  using Words = Uint32 __attribute__((vector_size(16)));
+  constexpr int kAtOnce = sizeof(Words) / sizeof(Uint32);
+  const auto swapped = [opaque](auto rgba) {
+    return (rgba & 0xFF) << 16 | (rgba & 0xFF00) | (rgba >> 16 & 0xFF) | opaque;
+  };
+  int x = 0;
+  for (; x + kAtOnce <= count; x += kAtOnce) {
+    Words words;
+    std::memcpy(&words, from + x, sizeof words);
+    words = swapped(words);
+    std::memcpy(to + x, &words, sizeof words);
+  }
+  for (; x < count; ++x) {
+    Uint32 rgba;
+    std::memcpy(&rgba, from + x, sizeof rgba);
+    to[x] = swapped(rgba);
+  }
+}
+
 // Writes pixels of the canvas into the window's image, upright and in its format, and answers where they went.
 SDL_Rect Show(const Renderer::Pixels& strip, SDL_Surface& surface) {
   const SDL_PixelFormat& format = *surface.format;
   const Renderer::Pixels::Region& region = strip.region;
   const int top = strip.height - region.y - region.height;
-  const auto write = [&](auto redShift, auto greenShift, auto blueShift) {
-    const Picture::Pixel* from = strip.pixels.data();
-    const Uint32 opaque = format.Amask;
-    for (int row = region.height - 1; row >= 0; --row, from += region.width) {
-      Uint32* const to =
-          reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + (top + row) * surface.pitch) + region.x;
-      for (int x = 0; x < region.width; ++x) {
-        const Picture::Pixel p = from[x];
-        to[x] = Uint32{p[0]} << redShift | Uint32{p[1]} << greenShift | Uint32{p[2]} << blueShift | opaque;
-      }
+  const Uint32 opaque = format.Amask;
+  const bool swapped =
+      format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0 && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+  const Picture::Pixel* from = strip.pixels.data();
+  for (int row = region.height - 1; row >= 0; --row, from += region.width) {
+    Uint32* const to =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + (top + row) * surface.pitch) + region.x;
+    if (swapped) {
+      WriteSwapped(from, to, region.width, opaque);
+      continue;
     }
-  };
-  // X's usual format, whose shifts the compiler can turn into a shuffle of bytes.
-  if (format.Rshift == 16 && format.Gshift == 8 && format.Bshift == 0) {
-    write(std::integral_constant<int, 16>{}, std::integral_constant<int, 8>{}, std::integral_constant<int, 0>{});
-  } else {
-    write(format.Rshift, format.Gshift, format.Bshift);
+    for (int x = 0; x < region.width; ++x) {
+      const Picture::Pixel p = from[x];
+      to[x] = Uint32{p[0]} << format.Rshift | Uint32{p[1]} << format.Gshift | Uint32{p[2]} << format.Bshift | opaque;
+    }
   }
   return {region.x, top, region.width, region.height};
 }
