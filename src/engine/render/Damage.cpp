@@ -188,11 +188,12 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free, co
       for (std::size_t j = i + 1; j < regions.size(); ++j) {
         const Rect &a = regions[i].rect, &b = regions[j].rect;
         const float waste = a.Union(b).Area() - a.Area() - b.Area();
+        const bool compatible = Shared(regions[i], regions[j]).has_value();
         // Tiles between two regions have no underlay of theirs.
-        const bool shared = (waste == 0 || regions[i].Plain()) && Shared(regions[i], regions[j]);
+        const bool shared = (waste == 0 || regions[i].Plain()) && compatible;
         // Over the lower of two splits, the region of the higher one draws more on top, frame after frame.
         float cost = waste;
-        if (across && tooMany && !regions[i].Plain() && !regions[j].Plain() && !Shared(regions[i], regions[j])) {
+        if (across && tooMany && !regions[i].Plain() && !regions[j].Plain() && !compatible) {
           cost += (regions[i].over > regions[j].over ? a : b).Area();
         }
         if ((tooMany || shared) && cost < least) least = cost, first = i, second = j;
@@ -200,14 +201,19 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free, co
     }
     if (first == second || (!tooMany && least > free)) return;
 
+    // Two regions over underlays keep one across all their rectangle reaches, over the lower of their splits if they
+    // cannot share one.
+    const auto over = [&](const Region& a, const Region& b, const Rect& rect) {
+      return across(rect, Shared(a, b).value_or(Region{.over = std::min(a.over, b.over)}));
+    };
     const std::optional<Region> shared = Shared(regions[first], regions[second]);
     const Rect rect = regions[first].rect.Union(regions[second].rect);
     Region joined{rect};
-    if (shared && least == 0) joined = *shared, joined.rect = rect;
-    // Over the lower of two splits, a region keeps an underlay.
-    const Region &a = regions[first], &b = regions[second];
-    if (across && !a.Plain() && !b.Plain() && (least > 0 || !shared)) {
-      joined = across(rect, shared.value_or(Region{.over = std::min(a.over, b.over)}));
+    if (shared && least == 0) {
+      joined = *shared;
+      joined.rect = rect;
+    } else if (across && !regions[first].Plain() && !regions[second].Plain()) {
+      joined = over(regions[first], regions[second], rect);
     }
     regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
     regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
@@ -216,12 +222,8 @@ void Damage::Join(std::vector<Region>& regions, std::size_t most, float free, co
         ++reached;
         continue;
       }
-      const Rect rect = joined.rect.Union(reached->rect);
-      if (across && !joined.Plain() && !reached->Plain()) {
-        joined = across(rect, Region{.over = std::min(joined.over, reached->over)});
-      } else {
-        joined = {rect};  // drawn whole
-      }
+      const Rect reach = joined.rect.Union(reached->rect);
+      joined = across && !joined.Plain() && !reached->Plain() ? over(joined, *reached, reach) : Region{reach};
       regions.erase(reached);
       reached = regions.begin();
     }
