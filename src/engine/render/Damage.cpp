@@ -17,6 +17,7 @@ void Damage::BeginFrame(Vec2 windowSize) {
   _kept.resize(count);
   _keeping.resize(count);
   _changing.resize(count);
+  _sunk.resize(count);
 }
 
 template <class Visit>
@@ -59,7 +60,14 @@ Damage::Region Damage::Changes(int tile) {
 
   if (_kept[tile] > unchanged + 1) _kept[tile] = 0;
   const bool changing = std::exchange(_changing[tile], 1);
-  if (_kept[tile] > 0) return over(_kept[tile] - 1, false);
+  if (_kept[tile] > 0) {
+    // A busy frame may have joined the tile to others over less of it than it could keep. Drawn over that, it costs
+    // more frame after frame, so after a while it gets an underlay of its own.
+    const bool sunk = changing && _kept[tile] < unchanged + 1;
+    _sunk[tile] = sunk ? _sunk[tile] + 1 : 0;
+    if (_sunk[tile] < kPatience) return over(_kept[tile] - 1, false);
+    _sunk[tile] = 0;
+  }
   if (!changing || unchanged == 0) return {};
   _keeping[tile] = static_cast<std::uint32_t>(unchanged + 1);
   return over(unchanged, true);
@@ -87,6 +95,7 @@ std::vector<Damage::Region> Damage::EndFrame(bool everything) {
   if (everything || _then.starts.empty()) {
     std::fill(_kept.begin(), _kept.end(), 0);
     std::fill(_changing.begin(), _changing.end(), 0);
+    std::fill(_sunk.begin(), _sunk.end(), 0);
     return {{window}};
   }
 
@@ -99,7 +108,7 @@ std::vector<Damage::Region> Damage::EndFrame(bool everything) {
       changes[tile] = Changes(static_cast<int>(tile));
       ++count;
     } else {
-      _changing[tile] = 0;
+      _changing[tile] = _sunk[tile] = 0;
     }
   }
   if (count > _columns * _rows * 2 / 3) return {{window}};

@@ -50,6 +50,8 @@ class Damage {
  private:
   static constexpr int kTile = 24;
   static constexpr std::size_t kManyRegions = 64;
+  // Frames that a tile is drawn over less than its underlay could hold, before it gets all that it can.
+  static constexpr std::uint8_t kPatience = 20;
 
   // What one item draws on a tile, in a word: a fingerprint of its look and of the part of the tile that it covers,
   // and its place in the drawing order.
@@ -94,9 +96,10 @@ class Damage {
   Listing _now, _then;
   std::vector<std::uint32_t> _ends;
   // For each tile: one more than the number of its first entries that the underlay holds, or none if it holds nothing
-  // of the tile's; the same for once a fresh region is drawn; whether the tile changed in the last frame.
+  // of the tile's; the same for once a fresh region is drawn; whether the tile changed in the last frame; for how many
+  // frames running it has been drawn over less than its underlay could hold.
   std::vector<std::uint32_t> _kept, _keeping;
-  std::vector<std::uint8_t> _changing;
+  std::vector<std::uint8_t> _changing, _sunk;
 };
 
 }  // namespace market

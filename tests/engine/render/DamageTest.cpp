@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace market {
@@ -64,6 +65,51 @@ TEST(DamageTest, JoinsNeighboursFreelyAndDistantRegionsOnlyWhenTooMany) {
   EXPECT_EQ(regions.size(), 2);
   Damage::Join(regions, 1);
   EXPECT_EQ(regions, (std::vector<Region>{{left.Union(right)}}));
+}
+
+// A busy frame joins a tile that moves high up to one that moves low down, over the lower underlay. Once the frames
+// are quiet again, the high one gets an underlay of its own after a while, for over the low one it draws too much.
+TEST(DamageTest, ATileJoinedOverLessThanItCouldKeepGetsItsOwnUnderlayBack) {
+  const Rect low{{0, 0}, {24, 24}}, high{{24, 0}, {48, 24}}, far{{600, 1200}, {624, 1224}};
+  const auto inside = [](const Rect& tile) { return tile.Grown(-2); };
+  Damage damage;
+  const auto frame = [&](int step, const std::function<void(std::vector<Region>&)>& join = {}) {
+    const auto look = [&](int item) {
+      Fingerprint print;
+      print.AddEach(item, item % 2 == 1 ? step : 0);
+      return print;
+    };
+    damage.BeginFrame({720, 1280});
+    damage.Note({{0, 0}, {720, 1280}}, look(0), 0);
+    damage.Note(inside(low), look(1), 1);   // moves
+    damage.Note(inside(high), look(2), 2);  // still
+    damage.Note(inside(high), look(3), 3);  // moves
+    damage.Note(inside(far), look(5), 4);   // moves
+    std::vector<Region> regions = damage.EndFrame(false);
+    if (join) join(regions);
+    for (const Region& region : regions) {
+      if (region.fresh) damage.Kept(region);
+    }
+    const auto holding = [&](const Region& region) { return Encloses(region.rect, high); };
+    const auto found = std::find_if(regions.begin(), regions.end(), holding);
+    return found == regions.end() ? Region{} : *found;
+  };
+  for (int step = 0; step < 3; ++step) frame(step);
+  EXPECT_EQ(frame(3), (Region{high, 3, false, 3}));
+
+  const Region joined = frame(4, [&](std::vector<Region>& regions) {
+    EXPECT_EQ(regions.size(), 3);
+    damage.JoinOverUnderlays(regions, 2);
+  });
+  EXPECT_EQ(joined, (Region{low.Union(high), 1, true, 1}));
+  // Not at once, or a frame that is still busy would join it again, and draw the underlay afresh every time.
+  EXPECT_EQ(frame(5).over, 1);
+  Region raised;
+  int waited = 0;
+  for (int step = 6; waited < 60 && (raised = frame(step)).over == 1; ++step) ++waited;
+  EXPECT_GT(waited, 5);
+  EXPECT_EQ(raised, (Region{high, 3, true, 3}));
+  EXPECT_EQ(frame(100), (Region{high, 3, false, 3}));
 }
 
 }  // namespace
