@@ -4,7 +4,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -107,10 +110,20 @@ SDL_Rect Show(const Renderer::Pixels& strip, SDL_Surface& surface) {
   return {region.x, top, region.width, region.height};
 }
 
+// Mesa's software rasteriser wakes a thread for every core at each frame. For the few changed tiles of a frame at rest,
+// the waking of many costs more than their drawing, while four still draw the busiest scene well above 60 frames a
+// second. A number that the environment sets stands.
+void LimitRasteriserThreads() {
+  constexpr unsigned kThreads = 4;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 // SDL's video subsystem, on the given driver or else on the desktop's.
 class Video {
  public:
   explicit Video(const char* driver) {
+    LimitRasteriserThreads();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
