@@ -15,14 +15,19 @@ struct Picture : Drawing {
 };
 
 void Rasterise(const Packer& packer, Picture& picture) {
-  auto& solid = picture.sprite.solid;
-  const std::string solidAndPixels = packer.Cached("solid part and pixels of " + picture.svg, [&] {
+  auto &solid = picture.sprite.solid, &visible = picture.sprite.visible;
+  const std::string partsAndPixels = packer.Cached("solid and visible parts and pixels of " + picture.svg, [&] {
     Bitmap bitmap = Bitmap::FromPng(RunProgram({"rsvg-convert"}, picture.svg));
     bitmap.Premultiply();
-    return std::string(reinterpret_cast<const char*>(bitmap.SolidPart().data()), sizeof solid) + bitmap.Compressed();
+    std::string bytes;
+    for (const auto& part : {bitmap.SolidPart(), bitmap.VisiblePart()}) {
+      bytes.append(reinterpret_cast<const char*>(part.data()), sizeof part);
+    }
+    return bytes + bitmap.Compressed();
   });
-  picture.packed = solidAndPixels.substr(sizeof solid);
-  std::memcpy(solid.data(), solidAndPixels.data(), sizeof solid);
+  picture.packed = partsAndPixels.substr(sizeof solid + sizeof visible);
+  std::memcpy(solid.data(), partsAndPixels.data(), sizeof solid);
+  std::memcpy(visible.data(), partsAndPixels.data() + sizeof solid, sizeof visible);
 }
 
 // A group is one file, in which each picture is compressed by itself so that the game can read only those it draws.

@@ -44,6 +44,17 @@ bool Bitmap::OpaqueAround(int x, int y) const {
   return true;
 }
 
+std::array<int, 4> Bitmap::VisiblePart() const {
+  std::array<int, 4> around{_width, _height, 0, 0};
+  for (int y = 0; y < _height; ++y) {
+    for (int x = 0; x < _width; ++x) {
+      if (_pixels[y * _width + x][3] == 0) continue;
+      around = {std::min(around[0], x), std::min(around[1], y), std::max(around[2], x + 1), std::max(around[3], y + 1)};
+    }
+  }
+  return around[0] < around[2] ? around : std::array<int, 4>{};
+}
+
 // Row by row, the largest rectangle under the histogram of the opaque columns that end there.
 std::array<int, 4> Bitmap::SolidPart() const {
   std::array<int, 4> best{};

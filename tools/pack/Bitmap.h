@@ -21,6 +21,9 @@ class Bitmap {
   void Premultiply();
   // Left, top, right and bottom of the largest rectangle that stays opaque when the picture is filtered.
   std::array<int, 4> SolidPart() const;
+  // Left, top, right and bottom of the smallest rectangle around all that is not wholly transparent; empty if that is
+  // nothing.
+  std::array<int, 4> VisiblePart() const;
 
  private:
   bool OpaqueAround(int x, int y) const;

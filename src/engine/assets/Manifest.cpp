@@ -54,6 +54,8 @@ AssetEntry ReadAsset(const json& row, const Manifest& manifest) {
     row.at("pixels").get_to(asset.sprite.pixels);
     row.at("bytes").get_to(asset.sprite.bytes);
     row.at("solid").get_to(asset.sprite.solid);
+    const auto [width, height] = asset.sprite.pixels;
+    asset.sprite.visible = row.value("visible", std::array<int, 4>{0, 0, width, height});
     row.at("size").get_to(asset.sprite.size);
     asset.sprite.slice = row.value("slice", asset.sprite.slice);
     Check(IsPossible(asset.sprite, manifest.files.at(asset.file)), "impossible sprite", asset.location);
@@ -65,8 +67,8 @@ json WriteAsset(const AssetEntry& asset) {
   json row{{"location", asset.location}, {"group", asset.group}, {"kind", kKindNames[static_cast<int>(asset.kind)]}};
   if (asset.kind != AssetKind::Atlas) row["file"] = asset.file;
   if (asset.kind == AssetKind::Sprite) {
-    const auto& [pixels, bytes, solid, size, slice] = asset.sprite;
-    row.update({{"pixels", pixels}, {"bytes", bytes}, {"solid", solid}, {"size", size}});
+    const auto& [pixels, bytes, solid, visible, size, slice] = asset.sprite;
+    row.update({{"pixels", pixels}, {"bytes", bytes}, {"solid", solid}, {"visible", visible}, {"size", size}});
     if (slice != SpriteEntry().slice) row["slice"] = slice;
   }
   return row;

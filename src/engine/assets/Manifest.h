@@ -25,6 +25,7 @@ struct SpriteEntry {
   std::array<int, 2> pixels{};           // width and height
   std::array<std::uint64_t, 2> bytes{};  // offset and length in the group's file
   std::array<int, 4> solid{};            // left, top, right and bottom of the largest opaque rectangle, in pixels
+  std::array<int, 4> visible{};          // the same of the smallest one around all that is not wholly transparent
   std::array<float, 2> size{};           // in canvas units
   std::array<float, 4> slice{};          // left, top, right and bottom in canvas units
 };

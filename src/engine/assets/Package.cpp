@@ -92,13 +92,14 @@ std::shared_ptr<Asset> Package::BuildTable(const AssetEntry& entry) const {
 }
 
 std::shared_ptr<Asset> Package::BuildSprite(const AssetEntry& entry) {
-  const auto& [pixels, bytes, solid, size, slice] = entry.sprite;
+  const auto& [pixels, bytes, solid, visible, size, slice] = entry.sprite;
   auto sprite = std::make_shared<Sprite>();
   sprite->texture = _textures[&entry].lock();
   if (!sprite->texture) {
     Texture texture{pixels[0], pixels[1], PathOf(entry), bytes[0], bytes[1]};
     const auto uv = [&](int x, int y) { return Vec2{1.0f * x / texture.width, 1.0f * y / texture.height}; };
     texture.solid = {uv(solid[0], solid[1]), uv(solid[2], solid[3])};
+    texture.visible = {uv(visible[0], visible[1]), uv(visible[2], visible[3])};
     _textures[&entry] = sprite->texture = std::make_shared<const Texture>(std::move(texture));
   }
   sprite->size = {size[0], size[1]};

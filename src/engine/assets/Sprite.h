@@ -18,6 +18,7 @@ struct Texture {
   std::uint64_t offset = 0, length = 0;  // of its Zstandard frame in the file
   std::vector<std::uint8_t> pixels;      // for a picture that has no file
   Rect solid;                            // a part through which nothing shows, in texture coordinates
+  Rect visible{{0, 0}, {1, 1}};          // around all that is not wholly transparent, in texture coordinates
 };
 
 class Sprite : public Asset {

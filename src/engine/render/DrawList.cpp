@@ -139,6 +139,33 @@ void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& 
   points.insert(points.end(), {low, at({kept.min.x, kept.max.y}), high, high, at({kept.max.x, kept.min.y}), low});
 }
 
+// Of the area of a picture drawn on one upright rectangle, the part that it can change: not the margins of its texture
+// that are wholly transparent, short of the texels around them that filtering reads, in a reduced copy too. Past the
+// texture's edge filtering finds the edge again, so a side without such a margin keeps all of the rectangle.
+Rect VisibleArea(const Mesh& mesh, const Affine& toWindow, int reduction, const Rect& area) {
+  const Texture* const texture = mesh.texture.get();
+  const bool onePicture = texture && mesh.indices.size() == 6 && mesh.halos.empty() && mesh.IsPlainQuad(0);
+  if (!onePicture) return area;
+  const Vertex &from = mesh.vertices[mesh.indices[0]], &to = mesh.vertices[mesh.indices[2]];
+  const Vec2 uvSpan = to.uv - from.uv, span = to.position - from.position;
+  if (uvSpan.x == 0 || uvSpan.y == 0) return area;
+
+  const float reach = 1 + 2 * std::pow(PictureAtlas::kReductionStep, static_cast<float>(reduction));
+  const Vec2 margin{reach / static_cast<float>(texture->width), reach / static_cast<float>(texture->height)};
+  const Rect& visible = texture->visible;
+  Rect shown = Rect{from.uv, from.uv}.Union({to.uv, to.uv});
+  if (visible.min.x > 0) shown.min.x = std::max(shown.min.x, visible.min.x - margin.x);
+  if (visible.min.y > 0) shown.min.y = std::max(shown.min.y, visible.min.y - margin.y);
+  if (visible.max.x < 1) shown.max.x = std::min(shown.max.x, visible.max.x + margin.x);
+  if (visible.max.y < 1) shown.max.y = std::min(shown.max.y, visible.max.y + margin.y);
+  if (shown.Empty()) return {};
+  const auto at = [&](Vec2 uv) {
+    return from.position + Vec2{(uv.x - from.uv.x) / uvSpan.x * span.x, (uv.y - from.uv.y) / uvSpan.y * span.y};
+  };
+  const Vec2 low = at(shown.min), high = at(shown.max);
+  return area.Intersection(toWindow * Rect{low, low}.Union({high, high}));
+}
+
 float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {
   const float pixelsPerSquareUnit = std::abs(toWindow.Determinant());
   return mesh.texelDensity > 0 && pixelsPerSquareUnit > 0 ? std::sqrt(mesh.texelDensity / pixelsPerSquareUnit) : 1;
@@ -317,7 +344,10 @@ void DrawList::NoteLook(const Item& item, std::size_t index) {
   const Mesh& mesh = *item.mesh;
   Fingerprint look;
   look.AddEach(item.toWindow, item.area, item.opacity, int{item.grey}, mesh.texture.get(), mesh.look);
-  for (const Rect& part : PartsOf(item)) _damage.Note(part.Intersection(item.area), look, index);
+  const Rect changes = VisibleArea(mesh, item.toWindow, item.reduction, item.area);
+  for (const Rect& part : PartsOf(item)) {
+    if (const Rect noted = part.Intersection(changes); !noted.Empty()) _damage.Note(noted, look, index);
+  }
 }
 
 // Where the item shows in the region: the parts of it that a whole frame would draw, not cut by the region, so

@@ -6,7 +6,7 @@ namespace market {
 namespace {
 
 // Between these a picture is as sharp as it can be: fewer texels to a pixel would blur it, more would be skipped.
-constexpr float kMostTexelsAcross = 2.2f, kReductionStep = 1.5f;
+constexpr float kMostTexelsAcross = 2.2f;
 constexpr int kMostReduction = 4;
 
 }  // namespace

@@ -28,8 +28,10 @@ class PictureAtlas {
     int left, top;      // of its border
   };
 
-  // Drawn much smaller than it is, a picture would lose its thin lines. It gets a copy that is this many steps smaller.
+  // Drawn much smaller than it is, a picture would lose its thin lines. It gets a copy that is this many steps smaller,
+  // each of which takes this many texels of the picture, across, into one.
   static int ReductionFor(float texelsAcrossAPixel);
+  static constexpr float kReductionStep = 1.5f;
 
   PictureAtlas();
 

@@ -73,15 +73,21 @@ TEST_F(PackerTest, RefusesToGuessBetweenTwoOtherSheets) {
   EXPECT_TRUE(assets.Contains("Assets/Arts/Sprites/Day/User"));
 }
 
-TEST_F(PackerTest, FindsTheSolidPartAndScalesDownWhatIsTooLarge) {
+TEST_F(PackerTest, FindsTheSolidAndVisiblePartsAndScalesDownWhatIsTooLarge) {
   ASSERT_TRUE(folder.Pack({{"art/Kit/a.svg", Sheet(Square("Huge", "red", 3000) + R"(
     <symbol id="Tee" viewBox="0 0 32 32" data-scale="1"><path d="M0 0H32V4H24V24H8V4H0Z"/></symbol>
-    <symbol id="Veil" viewBox="0 0 8 8"><rect width="8" height="8" opacity=".99"/></symbol>)")}}));
+    <symbol id="Veil" viewBox="0 0 8 8"><rect width="8" height="8" opacity=".99"/></symbol>
+    <symbol id="Nothing" viewBox="0 0 8 8"><rect width="8" height="8" opacity="0"/></symbol>)")}}));
 
   EXPECT_LE(SpriteAt("Kit/Huge")->texture->width, 2048);
   EXPECT_EQ(SpriteAt("Kit/Huge")->texture->solid, (Rect{{0, 0}, {1, 1}}));
   EXPECT_EQ(SpriteAt("Kit/Tee")->texture->solid, (Rect{Vec2{9, 0} / 32, Vec2{23, 23} / 32}));
   EXPECT_TRUE(SpriteAt("Kit/Veil")->texture->solid.Empty());
+
+  EXPECT_EQ(SpriteAt("Kit/Huge")->texture->visible, (Rect{{0, 0}, {1, 1}}));
+  EXPECT_EQ(SpriteAt("Kit/Tee")->texture->visible, (Rect{{0, 0}, Vec2{32, 24} / 32}));
+  EXPECT_EQ(SpriteAt("Kit/Veil")->texture->visible, (Rect{{0, 0}, {1, 1}}));
+  EXPECT_TRUE(SpriteAt("Kit/Nothing")->texture->visible.Empty());
 }
 
 TEST_F(PackerTest, RedrawsOnlyWhatAChangedPartTouches) {

@@ -345,6 +345,47 @@ TEST_F(RendererTest, APatchHasThePixelsOfAWholeFrame) {
   root.Destroy();
 }
 
+// A picture that turns changes nothing where its texture is wholly transparent, nor near there, reduced or not.
+TEST_F(RendererTest, APictureThatTurnsDrawsNothingAgainOverItsTransparentMargins) {
+  constexpr int kSide = 64, kMargin = 16;
+  const auto framed = DefineSprite("Framed", kRed, kRed, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool inside = std::min({x, y, kSide - 1 - x, kSide - 1 - y}) >= kMargin;
+      for (int channel = 0; channel < 4; ++channel) {
+        framed->pixels[(y * kSide + x) * 4 + channel] = inside ? static_cast<std::uint8_t>((x * 31 + y * 17) % 256) : 0;
+      }
+    }
+  }
+  framed->visible = {Vec2{kMargin, kMargin} / kSide, Vec2{kSide - kMargin, kSide - kMargin} / kSide};
+  DefineSprite("Ground", kBlue, kGreen);
+  Renderer patcher;
+  Node& root = Build(R"(<node anchor="fill"><image sprite="Test/Ground" size="720 1280"/>
+    <image name="Turner" sprite="Test/Framed" size="600"/><image name="Small" sprite="Test/Framed" size="24" pos="0 500"/>
+    </node>)");
+  DrawList list;
+  list.Build();
+  patcher.Capture();
+  // The middle half of the picture shows, and filtering reaches three texels of nine pixels around it: turned by six
+  // degrees that reaches 193 pixels from the middle, and the tiles around it a tile further, where the whole picture
+  // would reach 330.
+  const Rect shown = Rect{{360 - 195, 640 - 195}, {360 + 195, 640 + 195}}.Grown(24);
+  for (int step = 1; step <= 4; ++step) {
+    root.Find("Turner").SetRotation(1.5f * static_cast<float>(step));
+    root.Find("Small").SetRotation(-3.0f * static_cast<float>(step));
+    ASSERT_TRUE(patcher.Prepare());
+    patcher.Submit();
+    EXPECT_TRUE(patcher.LastFrame().pixels == renderer.Capture().pixels) << step;
+    list.Build(DrawList::Extent::Changes);
+    for (const DrawList::Patch& patch : list.Patches()) {
+      const Rect& region = patch.region.rect;
+      EXPECT_TRUE(region.max.y > 1000 || (shown.Contains(region.min) && shown.Contains(region.max)))
+          << step << ": " << region.min.x << " " << region.min.y << " " << region.max.x << " " << region.max.y;
+    }
+  }
+  root.Destroy();
+}
+
 TEST_F(RendererTest, ReportsADamagedPictureOnceAndDrawsTheRest) {
   const std::string file = folder / "cut";
   Files::Write(file, "not a picture");
