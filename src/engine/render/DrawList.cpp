@@ -144,8 +144,8 @@ void AddClippedQuad(std::vector<Point>& points, const Point& from, const Point& 
 // texture's edge filtering finds the edge again, so a side without such a margin keeps all of the rectangle.
 Rect VisibleArea(const Mesh& mesh, const Affine& toWindow, int reduction, const Rect& area) {
   const Texture* const texture = mesh.texture.get();
-  const bool onePicture = texture && mesh.indices.size() == 6 && mesh.halos.empty() && mesh.IsPlainQuad(0);
-  if (!onePicture) return area;
+  if (!texture || texture->visible == Rect{{0, 0}, {1, 1}}) return area;
+  if (mesh.indices.size() != 6 || !mesh.halos.empty() || !mesh.IsPlainQuad(0)) return area;
   const Vertex &from = mesh.vertices[mesh.indices[0]], &to = mesh.vertices[mesh.indices[2]];
   const Vec2 uvSpan = to.uv - from.uv, span = to.position - from.position;
   if (uvSpan.x == 0 || uvSpan.y == 0) return area;
