@@ -147,8 +147,7 @@ Rect VisibleArea(const Mesh& mesh, const Affine& toWindow, int reduction, const 
   if (!texture || texture->visible == Rect{{0, 0}, {1, 1}}) return area;
   if (mesh.indices.size() != 6 || !mesh.halos.empty() || !mesh.IsPlainQuad(0)) return area;
   const Vertex &from = mesh.vertices[mesh.indices[0]], &to = mesh.vertices[mesh.indices[2]];
-  const Vec2 uvSpan = to.uv - from.uv, span = to.position - from.position;
-  if (uvSpan.x == 0 || uvSpan.y == 0) return area;
+  if (from.uv.x == to.uv.x || from.uv.y == to.uv.y) return area;
 
   const float reach = 1 + 2 * std::pow(PictureAtlas::kReductionStep, static_cast<float>(reduction));
   const Vec2 margin{reach / static_cast<float>(texture->width), reach / static_cast<float>(texture->height)};
@@ -158,12 +157,7 @@ Rect VisibleArea(const Mesh& mesh, const Affine& toWindow, int reduction, const 
   if (visible.min.y > 0) shown.min.y = std::max(shown.min.y, visible.min.y - margin.y);
   if (visible.max.x < 1) shown.max.x = std::min(shown.max.x, visible.max.x + margin.x);
   if (visible.max.y < 1) shown.max.y = std::min(shown.max.y, visible.max.y + margin.y);
-  if (shown.Empty()) return {};
-  const auto at = [&](Vec2 uv) {
-    return from.position + Vec2{(uv.x - from.uv.x) / uvSpan.x * span.x, (uv.y - from.uv.y) / uvSpan.y * span.y};
-  };
-  const Vec2 low = at(shown.min), high = at(shown.max);
-  return area.Intersection(toWindow * Rect{low, low}.Union({high, high}));
+  return shown.Empty() ? Rect{} : area.Intersection(toWindow * PlaceOf(shown, from, to));
 }
 
 float TexelsAcrossAPixel(const Mesh& mesh, const Affine& toWindow) {

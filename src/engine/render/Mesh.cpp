@@ -10,10 +10,7 @@ Rect SolidPart(const Vertex& from, const Vertex& to, const Texture* texture) {
   if (from.color.a < 1) return {};
   if (!texture) return Around(from.position, to.position);
   const Rect uv = Around(from.uv, to.uv).Intersection(texture->solid);
-  if (uv.Empty()) return {};
-  const Vec2 span = to.position - from.position, uvSpan = to.uv - from.uv;
-  const Vec2 perUv{span.x / uvSpan.x, span.y / uvSpan.y};
-  return Around(from.position + (uv.min - from.uv) * perUv, from.position + (uv.max - from.uv) * perUv);
+  return uv.Empty() ? Rect{} : PlaceOf(uv, from, to);
 }
 
 float TexelDensity(const Mesh& mesh) {
@@ -27,6 +24,12 @@ float TexelDensity(const Mesh& mesh) {
 }
 
 }  // namespace
+
+Rect PlaceOf(const Rect& uv, const Vertex& from, const Vertex& to) {
+  const Vec2 span = to.position - from.position, uvSpan = to.uv - from.uv;
+  const Vec2 perUv{span.x / uvSpan.x, span.y / uvSpan.y};
+  return Around(from.position + (uv.min - from.uv) * perUv, from.position + (uv.max - from.uv) * perUv);
+}
 
 bool Mesh::IsPlainQuad(std::size_t first) const {
   if (first + 6 > indices.size()) return false;

@@ -31,6 +31,9 @@ struct OutlineChannels {
   Vec2 reach;  // the outline's width, in texture coordinates
 };
 
+// Where on an upright rectangle, given by two opposite corners, the texture coordinates `uv` lie.
+Rect PlaceOf(const Rect& uv, const Vertex& from, const Vertex& to);
+
 struct Mesh {
   std::shared_ptr<const Texture> texture;  // none for plain colour
   std::vector<Vertex> vertices;
