@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,22 +32,32 @@ constexpr Vec2 kFrameRoom{20, 80};
   throw std::runtime_error(Format("{0} ({1})", problem, SDL_GetError()));
 }
 
+// An attribute of the EGL configuration of the window that is drawn on now.
+std::optional<EGLint> CurrentConfigAttribute(EGLint attribute) {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::nullopt;
+  EGLint id = 0, count = 0, value = 0;
+  EGLConfig config = nullptr;
+  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return std::nullopt;
+  const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  if (!eglChooseConfig(display, byId, &config, 1, &count) || count != 1) return std::nullopt;
+  if (!eglGetConfigAttrib(display, config, attribute, &value)) return std::nullopt;
+  return value;
+}
+
 // Asks the display to keep the window's picture from one swap to the next, and answers whether it does. Where it does,
 // a frame need only copy to it what has changed.
 bool KeepPictureAcrossSwaps() {
+  if (!(CurrentConfigAttribute(EGL_SURFACE_TYPE).value_or(0) & EGL_SWAP_BEHAVIOR_PRESERVED_BIT)) return false;
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
-  EGLint id = 0, count = 0, types = 0, behaviour = 0;
-  EGLConfig config = nullptr;
-  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
-  const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
-  if (!eglChooseConfig(display, byId, &config, 1, &count) || count != 1) return false;
-  if (!eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types)) return false;
-  if (!(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT)) return false;
+  EGLint behaviour = 0;
   eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
+
+bool OnX() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 // Whether Mesa's software rasterisers draw the frames. They name themselves first in GL_RENDERER, as in
 // "llvmpipe (LLVM 15.0.6, 256 bits)" or "softpipe".
@@ -177,6 +188,37 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
+// The visual of the EGL configuration that SDL picks for a GL window on X, as X names it.
+std::optional<std::string> VisualOfTheGLConfiguration() {
+  std::optional<EGLint> visual;
+  if (SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+      visual = CurrentConfigAttribute(EGL_NATIVE_VISUAL_ID);
+      SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+  }
+  if (!visual || *visual == 0) return std::nullopt;
+  return std::to_string(*visual);
+}
+
+// SDL 2 makes a GL window on X on the screen's default visual, for it picks the EGL configuration only afterwards. On a
+// screen of 16 or 30 bits that is another visual than the configuration's, and Mesa's swaps into such a window garble
+// its picture. So a hidden window shows first which configuration SDL picks, and the window is made on its visual.
+SDL_Window* CreateGLWindow(const std::string& title, Vec2 size, Uint32 flags) {
+  // A visual that is named in the environment stands.
+  const bool named = SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID) || SDL_getenv("SDL_VIDEO_X11_VISUALID");
+  // Loaded once for both windows.
+  const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  const std::optional<std::string> visual = OnX() && !named && loaded ? VisualOfTheGLConfiguration() : std::nullopt;
+  if (visual) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str());
+  SDL_Window* const window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              std::lround(size.x), std::lround(size.y), SDL_WINDOW_OPENGL | flags);
+  if (visual) SDL_ResetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID);
+  if (loaded) SDL_GL_UnloadLibrary();
+  return window;
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -189,9 +231,7 @@ struct Window::Native {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Vec2 size = fixedSize ? *fixedSize : SizeThatFitsTheDisplay();
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.x),
-                                  std::lround(size.y), SDL_WINDOW_OPENGL | flags));
+    window.reset(CreateGLWindow(title, fixedSize ? *fixedSize : SizeThatFitsTheDisplay(), flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("the game needs OpenGL ES 3.0, which this display does not offer");
     SDL_StopTextInput();
@@ -214,8 +254,9 @@ Window::Window(const std::string& title)
   // In software, under X, a swap sends the whole window to the display, and copying the canvas to the GL window costs
   // the rasteriser a second pass. Writing only the changed regions into the window's own image, which X shares with
   // the program, costs neither; the GL window then only ever draws offscreen.
-  const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-  if (x11 && DrawnInSoftware() && HasPixelsOfItsOwn(_native->window.get())) {
+  // MARKET_WINDOW_SWAPS takes the swap all the same, as on a graphics card, so that that way can be seen without one.
+  const bool swaps = std::getenv("MARKET_WINDOW_SWAPS") != nullptr;
+  if (OnX() && DrawnInSoftware() && !swaps && HasPixelsOfItsOwn(_native->window.get())) {
     _copy = Renderer::Copy::Nothing;
   } else if (KeepPictureAcrossSwaps()) {
     _copy = Renderer::Copy::Changes;
